@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Sets the machine up, builds everything and runs every suite; exits non-zero on any failure.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+
+jobs="$(nproc)"
+ctest --test-dir "$root/build" --output-on-failure -j "$jobs" -LE serial
+ctest --test-dir "$root/build" --output-on-failure -L serial
+
+# The platform-free C++ suites again under ASan + UBSan, and a bounded fuzz run of the road.
+CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-sanitize" -G Ninja \
+  -DCMAKE_BUILD_TYPE=Debug -DQUORVALE_SANITIZE=ON -DQUORVALE_WITH_SHELL=OFF -DQUORVALE_WITH_WEB=OFF
+cmake --build "$root/build-sanitize"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" -L "unit|fuzz"
