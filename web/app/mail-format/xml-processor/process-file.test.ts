@@ -1,0 +1,185 @@
+import { describe, expect, it, vi } from "vitest";
+import { chunkRows, type ExtractedRow } from "./csv";
+import { processFile } from "./process-file";
+import { processRows } from "./process-rows";
+import { extractEmails, parseSpreadsheet } from "./spreadsheet";
+import { fixtureFile, sheetText } from "./test-files";
+
+const options = { entriesPerFile: 50, onlyNew: true, known: new Set<string>() };
+
+async function run(file: Blob, overrides: Partial<typeof options> = {}) {
+  const outcome = await processFile(file, { ...options, ...overrides });
+  if (!outcome.ok) throw new Error(outcome.problem);
+  return outcome.result;
+}
+
+const sheetEmails = [
+  "sales@acme.example",
+  "info@acme.example",
+  "boss@acme.example",
+  "contact@first.example",
+  "pies@joe.example",
+];
+
+describe("processFile on a spreadsheet", () => {
+  it("lists each new address once, with the first cell as the business name", async () => {
+    const result = await run(fixtureFile("sheet.xml"));
+    expect(result.chunks).toEqual([
+      "Business Name,Email\n" +
+        '"Acme Ltd","sales@acme.example"\n' +
+        '"Acme Ltd","info@acme.example"\n' +
+        '"Acme Ltd","boss@acme.example"\n' +
+        '"owner@first.example","contact@first.example"\n' +
+        '"Joe\'s ""Best"" Pies","pies@joe.example"\n',
+    ]);
+    expect([...result.fileEmails]).toEqual(sheetEmails);
+    expect(result.newCount).toBe(5);
+    expect(result.debug).toBe(
+      "Existing emails before processing: 0\n\n" +
+        sheetEmails.map((e) => `Email: ${e}, Exists in history: false\nAdding new email: ${e}\n`).join("") +
+        "Email: sales@acme.example, Exists in history: true\n" +
+        "\nProcessing Summary:\n" +
+        "Total unique emails in history: 5\n" +
+        "Total emails found in current file: 6\n" +
+        "Total new unique emails: 5\n",
+    );
+  });
+
+  it("with the switch off lists every occurrence, known ones included", async () => {
+    const result = await run(fixtureFile("sheet.xml"), {
+      onlyNew: false,
+      known: new Set(["info@acme.example", "old@gone.example"]),
+    });
+    const lines = result.chunks[0].trim().split("\n");
+    expect(lines).toHaveLength(7);
+    expect(lines[2]).toBe('"Acme Ltd","info@acme.example"');
+    expect(lines[6]).toBe('"Acme Branch","sales@acme.example"');
+    expect(result.newCount).toBe(4);
+    expect(result.fileEmails.size).toBe(5);
+    expect(result.debug).toMatch(/^Existing emails before processing: 2\n\n/);
+    expect(result.debug).toContain("Email: info@acme.example, Exists in history: true\n");
+    expect(result.debug).toContain("Total unique emails in history: 6\n");
+  });
+
+  it("finds nothing new the second time the same file is run", async () => {
+    const first = await run(fixtureFile("sheet.xml"));
+    const second = await run(fixtureFile("sheet.xml"), { known: first.fileEmails });
+    expect(second.chunks).toEqual([]);
+    expect(second.newCount).toBe(0);
+    expect(second.fileEmails).toEqual(first.fileEmails);
+  });
+
+  it("splits 100 and 101 rows into files of 50", async () => {
+    const rowsIn = (chunk: string) => chunk.trim().split("\n").length - 1;
+    for (const [count, sizes] of [
+      [100, [50, 50]],
+      [101, [50, 50, 1]],
+    ] as const) {
+      const result = await run(new Blob([sheetText(count)]));
+      expect(result.chunks.map(rowsIn)).toEqual(sizes);
+    }
+  });
+
+  it("gives the same result when it hands the thread back between slices", async () => {
+    let clock = 0;
+    vi.spyOn(performance, "now").mockImplementation(() => (clock += 100));
+    const progress = vi.fn();
+    const doc = new DOMParser().parseFromString(sheetText(3000), "text/xml");
+    const rows = doc.getElementsByTagName("Row");
+    const sliced = await processRows(rows, options, progress);
+    vi.restoreAllMocks();
+    expect(progress).toHaveBeenCalledWith(1024, 3000);
+    expect(sliced).toEqual(await processRows(rows, options));
+  });
+});
+
+describe("reading the file", () => {
+  it.each([
+    ["empty.xml", "The file is empty."],
+    ["malformed.xml", "The file is not well-formed XML"],
+    ["not-xml.xml", "The file is not well-formed XML"],
+    ["binary.xml", "The file is not well-formed XML"],
+  ])("reports %s", async (name, problem) => {
+    const outcome = await processFile(fixtureFile(name), options);
+    expect(outcome.ok).toBe(false);
+    expect(!outcome.ok && outcome.problem).toContain(problem);
+  });
+
+  it("reports a file that cannot be read", async () => {
+    const unreadable = { arrayBuffer: () => Promise.reject(new Error("gone")) } as Blob;
+    expect(await processFile(unreadable, options)).toEqual({
+      ok: false,
+      problem: "The file could not be read.",
+    });
+  });
+
+  it.each([
+    ["UTF-16LE with BOM", fixtureFile("utf16le-bom.xml")],
+    ["UTF-16BE with BOM", utf16be("<Row><Cell>Café Zoë</Cell><Cell>ZOE@Cafe.example</Cell></Row>")],
+    ["UTF-8 with BOM", new Blob(["\ufeff<Row><Cell>Café Zoë</Cell><Cell>zoe@cafe.example</Cell></Row>"])],
+    [
+      "UTF-8 whatever the declaration says",
+      new Blob([
+        '<?xml version="1.0" encoding="ISO-8859-1"?><Row><Cell>Café Zoë</Cell><Cell>zoe@cafe.example</Cell></Row>',
+      ]),
+    ],
+  ])("decodes %s", async (_case, file) => {
+    const result = await run(file);
+    expect(result.chunks).toEqual(['Business Name,Email\n"Café Zoë","zoe@cafe.example"\n']);
+  });
+});
+
+function utf16be(text: string): Blob {
+  const bytes = new Uint8Array(2 + text.length * 2);
+  bytes.set([0xfe, 0xff]);
+  for (let i = 0; i < text.length; i++) {
+    bytes[2 + i * 2] = text.charCodeAt(i) >> 8;
+    bytes[3 + i * 2] = text.charCodeAt(i) & 0xff;
+  }
+  return new Blob([bytes]);
+}
+
+describe("extractEmails", () => {
+  it.each([
+    ["", []],
+    ["Email", []],
+    ["  A@B.example ", ["a@b.example"]],
+    ["a@x.example;b@x.example,c@x.example d@x.example", ["a@x.example", "b@x.example", "c@x.example", "d@x.example"]],
+    ["a@x.example ;, \t\n\u00a0\u2003\ufeff b@x.example", ["a@x.example", "b@x.example"]],
+    ["call me @ home", ["@"]],
+    ["ÉMILE@ÉCOLE.example", ["émile@école.example"]],
+  ])("%j", (text, emails) => {
+    expect(extractEmails(text)).toEqual(emails);
+  });
+});
+
+describe("chunkRows", () => {
+  const rows = (count: number): ExtractedRow[] =>
+    Array.from({ length: count }, (_, i) => ({ businessName: `B${i}`, email: `e${i}@x.example` }));
+  const sizes = (chunks: string[]) => chunks.map((c) => c.split("\n").length - 2);
+
+  it.each([
+    [0, 3, [1, 1, 1]],
+    [1, 3, [1, 1, 1]],
+    [0.5, 2, [1, 1]],
+    [-4, 2, [1, 1]],
+    [2.5, 7, [3, 3, 1]],
+    [50, 0, []],
+    [3, 6, [3, 3]],
+  ])("%d per file, %d rows", (perFile, count, expected) => {
+    expect(sizes(chunkRows(rows(count), perFile))).toEqual(expected);
+  });
+
+  it("keeps line breaks inside a quoted name", () => {
+    expect(chunkRows([{ businessName: 'A\n"B"', email: "x@y" }], 50)).toEqual([
+      'Business Name,Email\n"A\n""B""","x@y"\n',
+    ]);
+  });
+});
+
+describe("parseSpreadsheet", () => {
+  it("takes only unprefixed Row elements, in document order", () => {
+    const sheet = parseSpreadsheet('<a><Row id="1"/><x:Row xmlns:x="u"/><b><Row id="2"/></b><row/></a>');
+    expect(sheet.ok && Array.from(sheet.rows, (r) => r.id)).toEqual(["1", "2"]);
+  });
+});

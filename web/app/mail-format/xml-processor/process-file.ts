@@ -1,0 +1,41 @@
+import { decodeText } from "./decode-text";
+import { processRows, type RunOptions, type RunResult } from "./process-rows";
+import { parseSpreadsheet } from "./spreadsheet";
+
+export type RunProgress = { phase: "parsing" } | { phase: "rows"; done: number; total: number };
+
+export type FileRun = { ok: true; result: RunResult } | { ok: false; problem: string };
+
+// Parsing blocks the thread, so let the page paint its status first.
+function paint(): Promise<void> {
+  return new Promise((resolve) => {
+    const later = () => setTimeout(resolve, 0);
+    if (typeof requestAnimationFrame === "function") requestAnimationFrame(later);
+    else later();
+  });
+}
+
+export async function processFile(
+  file: Blob,
+  options: RunOptions,
+  onProgress?: (progress: RunProgress) => void,
+): Promise<FileRun> {
+  let bytes: Uint8Array;
+  try {
+    bytes = new Uint8Array(await file.arrayBuffer());
+  } catch {
+    return { ok: false, problem: "The file could not be read." };
+  }
+  if (onProgress) {
+    onProgress({ phase: "parsing" });
+    await paint();
+  }
+  const sheet = parseSpreadsheet(decodeText(bytes));
+  if (!sheet.ok) return sheet;
+  const result = await processRows(
+    sheet.rows,
+    options,
+    onProgress && ((done, total) => onProgress({ phase: "rows", done, total })),
+  );
+  return { ok: true, result };
+}
