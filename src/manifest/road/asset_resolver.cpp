@@ -1,0 +1,44 @@
+#include "manifest/road/asset_resolver.h"
+
+#include <array>
+#include <utility>
+
+#include "manifest/road/asset_key.h"
+#include "manifest/road/content_type.h"
+#include "manifest/road/percent_decoding.h"
+#include "manifest/road/utf8_text.h"
+
+namespace quorvale {
+namespace {
+
+constexpr std::string_view kHomePage = "index.html";
+
+std::string request_name_of(std::string_view path) {
+  if (path.ends_with('/')) path.remove_suffix(1);
+  std::string decoded = percent_decode(path);
+  if (decoded.empty()) return std::string(kHomePage);
+  decoded.erase(0, 1);  // the leading "/"
+  return decoded;
+}
+
+}  // namespace
+
+Result<ResolvedAsset> resolve_asset(const EmbeddedAssetStore& store, std::string_view path) {
+  const std::string name = request_name_of(path);
+  const std::array<std::string, 4> candidates = {name, name + ".html", name + "/index.html",
+                                                 std::string(kHomePage)};
+  for (const std::string& candidate : candidates) {
+    std::string key = make_asset_key(candidate);
+    auto bytes = store.lookup(key);
+    if (!bytes) continue;
+    if (key.ends_with(".html") && !is_valid_utf8(*bytes)) {
+      const std::string text = repair_utf8(*bytes);
+      bytes->assign(text.begin(), text.end());
+    }
+    const std::string_view type = content_type_for(*bytes, name);
+    return ResolvedAsset{std::move(key), std::move(*bytes), type};
+  }
+  return Error{"asset not found: " + name};
+}
+
+}  // namespace quorvale

@@ -1,0 +1,25 @@
+#pragma once
+// Resolution of a request path against the store, with the fallbacks that end at the home page.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "manifest/road/embedded_asset_store.h"
+#include "manifest/result.h"
+
+namespace quorvale {
+
+struct ResolvedAsset {
+  std::string served_key;  // the candidate that hit
+  std::vector<std::uint8_t> bytes;
+  std::string_view content_type;
+};
+
+// Tries the request name, then name + ".html", name + "/index.html", then "index.html". The error
+// text is "asset not found: " followed by the request name.
+[[nodiscard]] Result<ResolvedAsset> resolve_asset(const EmbeddedAssetStore& store,
+                                                  std::string_view path);
+
+}  // namespace quorvale
