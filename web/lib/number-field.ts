@@ -1,0 +1,20 @@
+// Number fields of the calculators are read by their leading number, so "3.5kg" counts as 3.5;
+// a field that gives nothing usable falls back to a value that keeps the formula defined.
+
+const leadingNumber = /^\s*([+-]?(?:\d+(?:\.\d*)?|\.\d+)(?:[eE][+-]?\d+)?)/;
+
+/** The longest leading decimal number of `text`, or undefined when it starts with none. */
+export function readLeadingNumber(text: string): number | undefined {
+  const match = leadingNumber.exec(text);
+  return match ? Number(match[1]) : undefined;
+}
+
+/** How a field enters its formula: a divisor must never become 0. */
+export type FieldRole = "numerator" | "multiplier" | "divisor";
+
+/** The field's number; no number or zero gives 1 for a divisor and 0 otherwise. */
+export function readNumberField(text: string, role: FieldRole = "numerator"): number {
+  const value = readLeadingNumber(text);
+  if (value === undefined || value === 0) return role === "divisor" ? 1 : 0;
+  return value;
+}
