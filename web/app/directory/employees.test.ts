@@ -30,7 +30,9 @@ describe("employeeList", () => {
     expect(filled("mobile")).toHaveLength(11);
     for (const mobile of filled("mobile")) expect(mobile).toMatch(/^\d{4} \d{3} \d{3}$/);
     const reach = countBy(
-      employeeList.map((e) => (e.ext && e.mobile ? "both" : e.ext ? "ext" : e.mobile ? "mobile" : "none")),
+      employeeList.map((e) =>
+        e.ext && e.mobile ? "both" : e.ext ? "ext" : e.mobile ? "mobile" : "none",
+      ),
     );
     expect(reach).toEqual({ ext: 21, mobile: 4, both: 7 });
 

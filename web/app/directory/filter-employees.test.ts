@@ -11,7 +11,12 @@ describe("filterEmployees", () => {
   });
 
   it.each([
-    ["a department typed in capitals", "WAREHOUSE", "all", ["Gideon Harrowgate", "Leofric Danvers", "Wystan Pellow"]],
+    [
+      "a department typed in capitals",
+      "WAREHOUSE",
+      "all",
+      ["Gideon Harrowgate", "Leofric Danvers", "Wystan Pellow"],
+    ],
     ["a shared extension", "232", "all", ["Gideon Harrowgate", "Leofric Danvers", "Wystan Pellow"]],
     ["a mobile with its stored spaces", "0491 570 156", "all", ["Bronwen Aldaine"]],
     ["the same mobile digits without spaces", "0491570156", "all", []],
@@ -19,14 +24,34 @@ describe("filterEmployees", () => {
     ["a shared mailbox", "service@brevinta", "all", ["Morwenna Hale", "Anselm Brightwater"]],
     ["the job title", "storeperson", "all", ["Leofric Danvers", "Wystan Pellow"]],
     ["an untrimmed leading space", " de", "all", ["Rowan Dearing", "Rowan DeLacey"]],
-    ["the same text without the space", "de", "all", [
-      "Delphine Marchbank", "Gideon Harrowgate", "Rowan Dearing", "Rowan DeLacey",
-      "Zebedee Farrant", "Thaddeus Roskilde",
-    ]],
-    ["a department with a search", "operator", "Production", [
-      "Alaric Penhallow", "Caspian Ferrow", "Eamon Quillfeather", "Jory Talbrook",
-      "Orrin Blackwood", "Rowan Dearing", "Tobiah Wrenfield", "Zebedee Farrant",
-    ]],
+    [
+      "the same text without the space",
+      "de",
+      "all",
+      [
+        "Delphine Marchbank",
+        "Gideon Harrowgate",
+        "Rowan Dearing",
+        "Rowan DeLacey",
+        "Zebedee Farrant",
+        "Thaddeus Roskilde",
+      ],
+    ],
+    [
+      "a department with a search",
+      "operator",
+      "Production",
+      [
+        "Alaric Penhallow",
+        "Caspian Ferrow",
+        "Eamon Quillfeather",
+        "Jory Talbrook",
+        "Orrin Blackwood",
+        "Rowan Dearing",
+        "Tobiah Wrenfield",
+        "Zebedee Farrant",
+      ],
+    ],
     ["a department that no match belongs to", "brevinta", "Finance", []],
     ["a department matched exactly, not by case", "", "sales", []],
   ])("filters by %s", (_case, search, department, expected) => {

@@ -11,7 +11,8 @@ beforeAll(() => {
 });
 
 const bodyRows = () => screen.getAllByRole("row").slice(1);
-const rowNames = () => bodyRows().map((row) => within(row).getAllByRole("cell")[0].firstChild?.textContent);
+const rowNames = () =>
+  bodyRows().map((row) => within(row).getAllByRole("cell")[0].firstChild?.textContent);
 
 describe("EmployeeDirectoryPage", () => {
   it("lists all staff with mail links and a phone line on every row", () => {
@@ -51,8 +52,16 @@ describe("EmployeeDirectoryPage", () => {
     await user.click(trigger);
     const options = screen.getAllByRole("option").map((o) => o.textContent);
     expect(options).toEqual([
-      "All Departments", "Administration", "Brevinta", "Finance", "Management",
-      "Marketing", "Production", "Sales", "Support", "Warehouse",
+      "All Departments",
+      "Administration",
+      "Brevinta",
+      "Finance",
+      "Management",
+      "Marketing",
+      "Production",
+      "Sales",
+      "Support",
+      "Warehouse",
     ]);
     await user.click(screen.getByRole("option", { name: "Brevinta" }));
     expect(trigger).toHaveTextContent("Brevinta");
@@ -62,7 +71,10 @@ describe("EmployeeDirectoryPage", () => {
     await user.click(screen.getByRole("option", { name: "Finance" }));
     expect(bodyRows()).toHaveLength(0);
     expect(screen.getAllByRole("columnheader").map((h) => h.textContent)).toEqual([
-      "Name", "Contact", "Position", "Hours",
+      "Name",
+      "Contact",
+      "Position",
+      "Hours",
     ]);
   });
 });

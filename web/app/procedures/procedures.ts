@@ -32,8 +32,7 @@ export function filterProcedures(
     .map(([name, entries]): [string, ProcedureEntry[]] => [
       name,
       entries.filter(
-        (e) =>
-          e.title.toLowerCase().includes(query) || e.description.toLowerCase().includes(query),
+        (e) => e.title.toLowerCase().includes(query) || e.description.toLowerCase().includes(query),
       ),
     ])
     .filter(([, entries]) => entries.length > 0);

@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { elapsedSeconds, formatElapsed, msToNextSecond, pauseWatch, startWatch, stoppedAtZero } from "./stopwatch";
+import {
+  elapsedSeconds,
+  formatElapsed,
+  msToNextSecond,
+  pauseWatch,
+  startWatch,
+  stoppedAtZero,
+} from "./stopwatch";
 
 describe("formatElapsed", () => {
   it.each([

@@ -41,7 +41,9 @@ describe("RaFormsPage", () => {
     ]);
     const steps = within(document.querySelector("ol")!).getAllByRole("listitem");
     expect(steps).toHaveLength(10);
-    expect(steps[0]).toHaveTextContent(/^Discuss acceptance of returns with the General Manager\.$/);
+    expect(steps[0]).toHaveTextContent(
+      /^Discuss acceptance of returns with the General Manager\.$/,
+    );
     expect(steps[9]).toHaveTextContent(/^Production and Sales to follow up/);
     expect(screen.getByText(/Distributor's expense/)).toBeInTheDocument();
   });

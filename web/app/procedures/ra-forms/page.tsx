@@ -59,8 +59,12 @@ export default function RaFormsPage() {
         </Card>
         <Card className="md:col-span-3">
           <CardHeader>
-            <CardTitle className="text-xl sm:text-2xl">Return Authority (RA) Forms Procedure</CardTitle>
-            <CardDescription>Detailed procedure for handling customer return requests</CardDescription>
+            <CardTitle className="text-xl sm:text-2xl">
+              Return Authority (RA) Forms Procedure
+            </CardTitle>
+            <CardDescription>
+              Detailed procedure for handling customer return requests
+            </CardDescription>
           </CardHeader>
           <CardContent>
             <ProcedureText />

@@ -71,7 +71,10 @@ export function ProcedureText() {
         <h3>2. Custom Slit or Specially Sourced Goods</h3>
         <ul>
           <Items
-            items={["Generally cannot be returned or exchanged.", "Case-by-case negotiation required."]}
+            items={[
+              "Generally cannot be returned or exchanged.",
+              "Case-by-case negotiation required.",
+            ]}
           />
           <li>
             Returns only accepted if:
