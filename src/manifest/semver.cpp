@@ -18,6 +18,17 @@ bool all_digits(std::string_view s) {
   return true;
 }
 
+// Empty parts are kept, so "1..2" gives three parts.
+std::vector<std::string_view> split_at_dots(std::string_view text) {
+  std::vector<std::string_view> parts;
+  while (true) {
+    const std::size_t dot = text.find('.');
+    parts.push_back(text.substr(0, dot));
+    if (dot == std::string_view::npos) return parts;
+    text.remove_prefix(dot + 1);
+  }
+}
+
 Error version_error(std::string_view text, std::string_view reason) {
   return Error{"version \"" + std::string(text) +
                "\" is not a semantic version: " + std::string(reason)};
@@ -51,11 +62,7 @@ Result<std::uint64_t> parse_number(std::string_view text, std::string_view part,
 Result<std::vector<std::string>> parse_identifiers(std::string_view text, std::string_view part,
                                                    std::string_view name, bool numeric_rule) {
   std::vector<std::string> identifiers;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = part.find('.', start);
-    const std::string_view id =
-        part.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+  for (std::string_view id : split_at_dots(part)) {
     if (id.empty()) return version_error(text, std::string(name) + " has an empty identifier");
     for (char c : id) {
       if (!is_identifier_char(c)) {
@@ -68,9 +75,8 @@ Result<std::vector<std::string>> parse_identifiers(std::string_view text, std::s
                                      "\" is numeric with a leading zero");
     }
     identifiers.emplace_back(id);
-    if (dot == std::string_view::npos) return identifiers;
-    start = dot + 1;
   }
+  return identifiers;
 }
 
 }  // namespace
@@ -94,20 +100,11 @@ Result<SemanticVersion> parse_semantic_version(std::string_view text) {
     has_pre = true;
   }
 
-  std::string_view numbers[3];
-  std::size_t count = 0;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t dot = rest.find('.', start);
-    if (count == 3) {
-      return version_error(text, "expected major.minor.patch, found more than three numbers");
-    }
-    numbers[count++] =
-        rest.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
-    if (dot == std::string_view::npos) break;
-    start = dot + 1;
+  const std::vector<std::string_view> numbers = split_at_dots(rest);
+  if (numbers.size() > 3) {
+    return version_error(text, "expected major.minor.patch, found more than three numbers");
   }
-  if (count < 3) return version_error(text, "expected major.minor.patch");
+  if (numbers.size() < 3) return version_error(text, "expected major.minor.patch");
 
   SemanticVersion version;
   constexpr std::string_view kNames[3] = {"major", "minor", "patch"};
