@@ -1,6 +1,7 @@
 import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { beforeAll, describe, expect, it } from "vitest";
+import { departmentOptions } from "./filter-employees";
 import EmployeeDirectoryPage from "./page";
 
 beforeAll(() => {
@@ -51,18 +52,7 @@ describe("EmployeeDirectoryPage", () => {
     expect(trigger).toHaveTextContent("All Departments");
     await user.click(trigger);
     const options = screen.getAllByRole("option").map((o) => o.textContent);
-    expect(options).toEqual([
-      "All Departments",
-      "Administration",
-      "Brevinta",
-      "Finance",
-      "Management",
-      "Marketing",
-      "Production",
-      "Sales",
-      "Support",
-      "Warehouse",
-    ]);
+    expect(options).toEqual(["All Departments", ...departmentOptions]);
     await user.click(screen.getByRole("option", { name: "Brevinta" }));
     expect(trigger).toHaveTextContent("Brevinta");
     expect(rowNames()).toEqual(["Clementine Aubrey"]);

@@ -13,7 +13,11 @@ beforeEach(() => {
 });
 afterEach(() => vi.useRealTimers());
 
-const fire = (ms: number) => act(() => vi.advanceTimersByTime(ms));
+// Moves the clock on by clockMs while letting only timerMs of timers run.
+function pass(clockMs: number, timerMs = clockMs) {
+  clock += clockMs;
+  act(() => vi.advanceTimersByTime(timerMs));
+}
 
 describe("useStopwatch", () => {
   it("shows clock time after a long gap between firings", () => {
@@ -21,50 +25,40 @@ describe("useStopwatch", () => {
     act(() => result.current.toggle());
     expect(result.current.isRunning).toBe(true);
 
-    clock = 999;
-    fire(999);
+    pass(999);
     expect(result.current.elapsedSeconds).toBe(0);
-    clock = 1000;
-    fire(1);
+    pass(1);
     expect(result.current.elapsedSeconds).toBe(1);
 
     // Ten minutes pass on the clock while only one firing gets through.
-    clock = 601_250;
-    fire(1000);
+    pass(600_250, 1000);
     expect(result.current.elapsedSeconds).toBe(601);
 
     // The next firing is aimed at the next whole second of the clock.
-    clock = 601_999;
-    fire(749);
+    pass(749);
     expect(result.current.elapsedSeconds).toBe(601);
-    clock = 602_000;
-    fire(1);
+    pass(1);
     expect(result.current.elapsedSeconds).toBe(602);
   });
 
   it("pauses on whole seconds, resumes a full second later, and resets", () => {
     const { result } = renderHook(() => useStopwatch(now));
     act(() => result.current.toggle());
-    clock = 3_700;
+    pass(3_700, 0);
     act(() => result.current.toggle()); // pause with no firing since the start
     expect(result.current).toMatchObject({ isRunning: false, elapsedSeconds: 3 });
-
-    clock = 90_000;
-    fire(60_000);
+    pass(60_000);
     expect(result.current.elapsedSeconds).toBe(3);
 
     act(() => result.current.toggle());
-    clock = 90_999;
-    fire(999);
+    pass(999);
     expect(result.current.elapsedSeconds).toBe(3);
-    clock = 91_000;
-    fire(1);
+    pass(1);
     expect(result.current.elapsedSeconds).toBe(4);
 
     act(() => result.current.reset());
     expect(result.current).toMatchObject({ isRunning: false, elapsedSeconds: 0 });
-    clock = 200_000;
-    fire(100_000);
+    pass(100_000);
     expect(result.current.elapsedSeconds).toBe(0);
     expect(vi.getTimerCount()).toBe(0);
   });
