@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "road_fixture.h"
+
+namespace quorvale {
+namespace {
+
+using testing::fixture_store;
+
+std::vector<std::uint8_t> source_file(const std::string& key) {
+  std::ifstream in(std::filesystem::path(QUORVALE_FIXTURE_DIR) / key.substr(1), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(EmbeddedAssetStore, EveryIntactEntryDecodesToItsSourceFile) {
+  const auto entries = fixture_store().entries();
+  ASSERT_FALSE(entries.empty());
+  EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
+                             [](const AssetEntry& a, const AssetEntry& b) { return a.key < b.key; }));
+  for (const AssetEntry& entry : entries) {
+    if (entry.key == "/broken.html") continue;  // stored damaged on purpose
+    const auto bytes = fixture_store().lookup(entry.key);
+    ASSERT_TRUE(bytes.has_value()) << entry.key;
+    EXPECT_EQ(*bytes, source_file(std::string(entry.key))) << entry.key;
+  }
+  // Spans several 4,096-byte reads in and out.
+  EXPECT_GT(fixture_store().lookup("/assets/chunks.js")->size(), 4u * 4096u);
+}
+
+TEST(EmbeddedAssetStore, LooksUpWholeKeysExactly) {
+  const EmbeddedAssetStore& store = fixture_store();
+  EXPECT_TRUE(store.lookup("/quotes.html"));
+  for (const char* key :
+       {"/Quotes.html", "quotes.html", "/quotes.htm", "/quotes.html/", "/quotes", "/", ""}) {
+    EXPECT_FALSE(store.lookup(key)) << key;
+  }
+  EXPECT_FALSE(store.lookup(std::string_view("/quotes.html\0", 13)));
+  EXPECT_FALSE(store.lookup("/broken.html"));  // a damaged stream is a miss
+}
+
+TEST(EmbeddedAssetStore, AnyStreamThatDoesNotDecodeIsAMiss) {
+  const auto good = fixture_store().entries();
+  const auto quotes = std::find_if(good.begin(), good.end(),
+                                   [](const AssetEntry& e) { return e.key == "/quotes.txt"; });
+  ASSERT_NE(quotes, good.end());
+  const std::vector<std::uint8_t> intact(quotes->compressed.begin(), quotes->compressed.end());
+  std::vector<std::uint8_t> trailing = intact;
+  trailing.push_back(0);
+  const std::vector<std::uint8_t> truncated(intact.begin(), intact.end() - 1);
+  const std::vector<std::uint8_t> garbage(64, 0xFF);
+  const std::vector<std::uint8_t> empty;
+
+  const AssetEntry entries[] = {
+      {"/a-empty", empty}, {"/b-garbage", garbage}, {"/c-intact", intact},
+      {"/d-trailing", trailing}, {"/e-truncated", truncated},
+  };
+  const AssetTable table{entries, {}};
+  const EmbeddedAssetStore store(table);
+  EXPECT_TRUE(store.lookup("/c-intact"));
+  for (const char* key : {"/a-empty", "/b-garbage", "/d-trailing", "/e-truncated"}) {
+    EXPECT_FALSE(store.lookup(key)) << key;
+  }
+}
+
+TEST(EmbeddedAssetStore, CarriesTheScriptDigestsAndNoPageHasItsOwn) {
+  const auto digests = fixture_store().script_digests("/index.html");
+  const auto js = std::count_if(fixture_store().entries().begin(), fixture_store().entries().end(),
+                                [](const AssetEntry& e) { return e.key.ends_with(".js"); });
+  EXPECT_EQ(static_cast<std::ptrdiff_t>(digests.size()), js);
+  for (const ScriptDigest& digest : digests) {
+    EXPECT_EQ(digest.kind, ScriptDigest::Kind::Script);
+    EXPECT_EQ(digest.source.size(), 53u) << digest.source;
+    EXPECT_TRUE(digest.source.starts_with("'sha256-") && digest.source.ends_with("='"));
+  }
+  const auto known = std::find_if(digests.begin(), digests.end(), [](const ScriptDigest& d) {
+    return d.source == "'sha256-9Rw4nje+YA6Kjgqe5kex6XVg9pFAthEWl2hRHPdrhjg='";  // assets/app.js
+  });
+  EXPECT_NE(known, digests.end());
+  EXPECT_EQ(fixture_store().script_digests("/quotes.html").size(), digests.size());
+}
+
+}  // namespace
+}  // namespace quorvale
