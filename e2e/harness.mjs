@@ -1,0 +1,354 @@
+// Drives the real executable in a virtual X display through WebKitWebDriver.
+//
+//   import { test } from "node:test";
+//   import { openApp, By } from "./harness.mjs";
+//
+//   test("the home page shows", async (t) => {
+//     const app = await openApp(t);          // display, driver, app; all torn down after t
+//     await app.driver.findElement(By.css("h1"));
+//   });
+//
+// Every app gets a profile of its own (XDG_DATA_HOME, HOME, XDG_CONFIG_HOME, downloads), so no
+// test sees another's local storage. CTest passes the executable as QUORVALE_BINARY.
+
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { existsSync } from "node:fs";
+import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import { createRequire } from "node:module";
+import net from "node:net";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const webRequire = createRequire(path.join(here, "..", "web", "package.json"));
+const webdriver = webRequire("selenium-webdriver");
+
+export const { By, Key, until, Origin } = webdriver;
+export const ORIGIN = "quorvale://localhost";
+export const IDENTIFIER = "com.corvantis.quorvale";
+export const WINDOW_TITLE = "Corvantis Quorvale";
+// The title of the page at "/": the real home page's, or the fixture site's when the
+// executable was linked with it.
+export const HOME_TITLE = process.env.QUORVALE_HOME_TITLE ?? "Corvantis Quorvale";
+
+export function binaryPath() {
+  const binary = process.env.QUORVALE_BINARY;
+  if (!binary || !existsSync(binary)) {
+    throw new Error("QUORVALE_BINARY must name the built executable");
+  }
+  return binary;
+}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function waitFor(check, { timeout = 10000, interval = 100, what = "condition" } = {}) {
+  const deadline = Date.now() + timeout;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(interval);
+  }
+}
+
+function isAlive(pid) {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+async function stopChild(child, signal = "SIGTERM") {
+  if (!child || child.exitCode !== null || child.signalCode !== null) return;
+  child.kill(signal);
+  const exited = once(child, "exit");
+  const timer = sleep(3000).then(() => "late");
+  if ((await Promise.race([exited, timer])) === "late") {
+    child.kill("SIGKILL");
+    await exited;
+  }
+}
+
+// --- virtual display -----------------------------------------------------------------------
+
+export async function startDisplay() {
+  // -displayfd: Xvfb picks a free display number and writes it to fd 3 once it is ready.
+  const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], {
+    stdio: ["ignore", "ignore", "pipe", "pipe"],
+  });
+  let number = "";
+  xvfb.stdio[3].on("data", (chunk) => (number += chunk.toString()));
+  await waitFor(() => number.includes("\n") || xvfb.exitCode !== null, { what: "Xvfb" });
+  if (xvfb.exitCode !== null) throw new Error("Xvfb did not start");
+  return { display: `:${number.trim()}`, stop: () => stopChild(xvfb) };
+}
+
+// --- profile -------------------------------------------------------------------------------
+
+// A fresh home with its own data, config and download folders, and a stand-in mail program
+// that records the address it was handed in `mailtoFile`.
+export async function makeProfile() {
+  const root = await mkdtemp(path.join(os.tmpdir(), "quorvale-e2e-"));
+  const profile = {
+    root,
+    home: path.join(root, "home"),
+    dataHome: path.join(root, "data"),
+    configHome: path.join(root, "config"),
+    cacheHome: path.join(root, "cache"),
+    downloads: path.join(root, "home", "Downloads"),
+    mailtoFile: path.join(root, "mailto.txt"),
+  };
+  profile.userDataFolder = path.join(profile.dataHome, IDENTIFIER);
+  for (const folder of [profile.home, profile.configHome, profile.cacheHome, profile.downloads]) {
+    await mkdir(folder, { recursive: true });
+  }
+  const applications = path.join(profile.dataHome, "applications");
+  await mkdir(applications, { recursive: true });
+  const recorder = path.join(root, "record-mailto.sh");
+  await writeFile(recorder, `#!/bin/sh\nprintf '%s' "$1" > '${profile.mailtoFile}'\n`);
+  await chmod(recorder, 0o755);
+  await writeFile(
+    path.join(applications, "quorvale-e2e-mail.desktop"),
+    `[Desktop Entry]\nType=Application\nName=E2E Mail\nExec=${recorder} %u\n` +
+      "MimeType=x-scheme-handler/mailto;\nNoDisplay=true\n",
+  );
+  await writeFile(
+    path.join(profile.configHome, "mimeapps.list"),
+    "[Default Applications]\nx-scheme-handler/mailto=quorvale-e2e-mail.desktop\n",
+  );
+  await writeFile(
+    path.join(profile.configHome, "user-dirs.dirs"),
+    'XDG_DOWNLOAD_DIR="$HOME/Downloads"\n',
+  );
+  profile.env = () => ({
+    HOME: profile.home,
+    XDG_DATA_HOME: profile.dataHome,
+    XDG_CONFIG_HOME: profile.configHome,
+    XDG_CACHE_HOME: profile.cacheHome,
+  });
+  profile.remove = () => rm(root, { recursive: true, force: true });
+  return profile;
+}
+
+function baseEnv(extra) {
+  const env = { ...process.env, ...extra };
+  for (const name of ["QUORVALE_AUTOMATION", "WEBKIT_INSPECTOR_SERVER", "WAYLAND_DISPLAY"]) {
+    if (!(name in extra)) delete env[name];
+  }
+  return env;
+}
+
+// --- plain runs (no WebDriver) -------------------------------------------------------------
+
+// Starts the executable directly; resolves with its status and output once it ends.
+// `whileRunning(child)` may act on it (for example close its window).
+export async function runPlain({ env = {}, timeout = 30000, whileRunning } = {}) {
+  const child = spawn(binaryPath(), [], { env: baseEnv(env), stdio: ["ignore", "pipe", "pipe"] });
+  let stdout = "";
+  let stderr = "";
+  child.stdout.on("data", (chunk) => (stdout += chunk));
+  child.stderr.on("data", (chunk) => (stderr += chunk));
+  const exited = once(child, "exit");
+  const timer = setTimeout(() => child.kill("SIGKILL"), timeout);
+  try {
+    if (whileRunning) await whileRunning(child);
+    const [status, signal] = await exited;
+    return { status, signal, stdout, stderr };
+  } finally {
+    clearTimeout(timer);
+    await stopChild(child, "SIGKILL");
+  }
+}
+
+// The test tool that sizes and closes top-level windows on the display (CTest passes it).
+export async function xWindow(display, verb, title = WINDOW_TITLE) {
+  const tool = process.env.QUORVALE_X_WINDOW;
+  if (!tool) throw new Error("QUORVALE_X_WINDOW must name the x_window tool");
+  const child = spawn(tool, [verb, title], {
+    env: { ...process.env, DISPLAY: display },
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+  let out = "";
+  child.stdout.on("data", (chunk) => (out += chunk));
+  const [status] = await once(child, "exit");
+  if (status !== 0) throw new Error(`x_window ${verb} failed with status ${status}`);
+  return out.trim();
+}
+
+// --- WebDriver-driven app ------------------------------------------------------------------
+
+async function freePort() {
+  const server = net.createServer();
+  server.listen(0, "127.0.0.1");
+  await once(server, "listening");
+  const { port } = server.address();
+  server.close();
+  await once(server, "close");
+  return port;
+}
+
+async function startDriver(env) {
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
+    env,
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+  let log = "";
+  driver.stdout.on("data", (chunk) => (log += chunk));
+  driver.stderr.on("data", (chunk) => (log += chunk));
+  const url = `http://127.0.0.1:${port}`;
+  await waitFor(
+    async () => {
+      if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended:\n${log}`);
+      try {
+        return (await fetch(`${url}/status`)).ok;
+      } catch {
+        return false;
+      }
+    },
+    { what: "WebKitWebDriver" },
+  );
+  return { url, process: driver, log: () => log };
+}
+
+class App {
+  constructor(profile) {
+    this.profile = profile;
+    this.pidFile = path.join(profile.root, "app.pid");
+    this.statusFile = path.join(profile.root, "app.status");
+  }
+
+  async start() {
+    this.screen ??= await startDisplay();
+    if (!this.server) {
+      // The wrapper records the app's pid and, when it ends, its exit status.
+      const wrapper = path.join(this.profile.root, "quorvale-wrapper.sh");
+      await writeFile(
+        wrapper,
+        [
+          "#!/bin/sh",
+          `"${binaryPath()}" "$@" &`,
+          "child=$!",
+          `echo "$child" > '${this.pidFile}'`,
+          `trap 'kill -TERM "$child" 2>/dev/null' TERM INT HUP`,
+          'wait "$child"; status=$?',
+          'while kill -0 "$child" 2>/dev/null; do wait "$child"; status=$?; done',
+          `echo "$status" > '${this.statusFile}'`,
+          'exit "$status"',
+          "",
+        ].join("\n"),
+      );
+      await chmod(wrapper, 0o755);
+      this.wrapper = wrapper;
+      this.server = await startDriver(
+        baseEnv({ ...this.profile.env(), DISPLAY: this.screen.display, QUORVALE_AUTOMATION: "1" }),
+      );
+    }
+    await rm(this.pidFile, { force: true });
+    await rm(this.statusFile, { force: true });
+    this.driver = await new webdriver.Builder()
+      .usingServer(this.server.url)
+      .withCapabilities({
+        browserName: "quorvale",
+        "webkitgtk:browserOptions": { binary: this.wrapper, args: [] },
+      })
+      .build();
+    this.pid = Number(await waitFor(() => readFile(this.pidFile, "utf8").catch(() => ""), { what: "app pid" }));
+    await this.waitForLoad();
+    return this;
+  }
+
+  get display() {
+    return this.screen.display;
+  }
+
+  // Waits until the page at `url` (by default the home page) has loaded.
+  async waitForLoad(url = `${ORIGIN}/`) {
+    await waitFor(
+      async () =>
+        (await this.driver.getCurrentUrl()) === url &&
+        (await this.driver.executeScript("return document.readyState")) === "complete",
+      { what: `load of ${url}` },
+    );
+  }
+
+  // Runs `body` (a function) in the page; returns what its promise resolves to.
+  async inPage(body, ...args) {
+    return this.driver.executeAsyncScript(
+      `const done = arguments[arguments.length - 1];
+       Promise.resolve((${body.toString()})(...Array.from(arguments).slice(0, -1)))
+         .then((value) => done({ value }), (error) => done({ error: String(error) }));`,
+      ...args,
+    ).then((result) => {
+      if (result.error) throw new Error(result.error);
+      return result.value;
+    });
+  }
+
+  // The status the app ended with, once it has ended (null when killed by a signal).
+  async exitStatus({ timeout = 15000 } = {}) {
+    const text = await waitFor(() => readFile(this.statusFile, "utf8").catch(() => ""), {
+      timeout,
+      what: "the app to end",
+    });
+    const status = Number(text.trim());
+    return status > 128 ? null : status;
+  }
+
+  async endSession() {
+    if (!this.driver) return;
+    const driver = this.driver;
+    this.driver = undefined;
+    await Promise.race([driver.quit().catch(() => {}), sleep(5000)]);
+    if (this.pid && isAlive(this.pid)) process.kill(this.pid, "SIGTERM");
+    if (this.pid) await waitFor(() => !isAlive(this.pid), { what: "the app to stop" }).catch(() => process.kill(this.pid, "SIGKILL"));
+  }
+
+  // Closes the window the way the page's own close request does, waits for the app to end
+  // and returns its exit status.
+  async closeWindow() {
+    await this.driver.close();
+    const status = await this.exitStatus();
+    await this.endSession();
+    return status;
+  }
+
+  // Ends the app with `signal` (no clean shutdown for SIGKILL).
+  async kill(signal) {
+    process.kill(this.pid, signal);
+    await waitFor(() => !isAlive(this.pid), { what: "the app to die" });
+    await this.endSession();
+  }
+
+  // A new session (and app process) on the same profile.
+  async restart() {
+    await this.endSession();
+    return this.start();
+  }
+
+  async stop() {
+    await this.endSession().catch(() => {});
+    await stopChild(this.server?.process);
+    await this.screen?.stop();
+    await this.profile.remove();
+  }
+}
+
+// Starts the app under WebDriver with a fresh (or the given) profile and tears everything down
+// after the test `t`, whether it passed or not.
+export async function openApp(t, { profile } = {}) {
+  const app = new App(profile ?? (await makeProfile()));
+  t?.after(() => app.stop());
+  try {
+    await app.start();
+  } catch (error) {
+    const log = app.server?.log() ?? "";
+    if (!t) await app.stop();
+    throw new Error(`${error.message}\n${log}`);
+  }
+  return app;
+}

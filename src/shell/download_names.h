@@ -1,0 +1,28 @@
+#pragma once
+// Where a download goes: the suggested name in the download folder, or the first free numbered
+// variant ("report (1).csv"), so an existing file is never overwritten.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvale::shell {
+
+// The suggested name reduced to a plain file name (no folders, never "." or "..").
+std::string safe_file_name(std::string_view suggested);
+
+// "<stem> (<n>)<extension>"; n = 0 gives the name itself.
+std::string numbered_file_name(std::string_view name, int n);
+
+// Tries the name and its numbered variants in `folder` until `reserve` (which creates the file
+// only when it does not exist yet) succeeds; none when every try fails for another reason.
+std::optional<std::string> reserve_download_path(
+    std::string_view folder, std::string_view suggested,
+    const std::function<bool(const std::string& path, bool& exists)>& reserve);
+
+// reserve_download_path with the real file system (O_CREAT | O_EXCL).
+std::optional<std::string> reserve_download_path(std::string_view folder,
+                                                 std::string_view suggested);
+
+}  // namespace quorvale::shell

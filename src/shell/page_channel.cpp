@@ -1,0 +1,108 @@
+#include "shell/page_channel.h"
+
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "manifest/road/origin.h"
+
+namespace quorvale::shell {
+namespace {
+
+// JSON-quoted text, safe to place in a script.
+std::string js_string(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (byte < 0x20 || c == '<' || c == '>') {
+      char escape[8];
+      g_snprintf(escape, sizeof escape, "\\u%04x", byte);
+      quoted += escape;
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
+
+void add_script(WebKitUserContentManager* manager, const std::string& source) {
+  WebKitUserScript* script = webkit_user_script_new(
+      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
+}
+
+std::string string_property(JSCValue* object, const char* name) {
+  JSCValue* value = jsc_value_object_get_property(object, name);
+  std::string text;
+  if (jsc_value_is_string(value)) {
+    char* raw = jsc_value_to_string(value);
+    text = raw;
+    g_free(raw);
+  }
+  g_object_unref(value);
+  return text;
+}
+
+gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                 gpointer user_data) {
+  const auto& state = *static_cast<const ChannelState*>(user_data);
+  if (!jsc_value_is_object(message)) {
+    webkit_script_message_reply_return_error_message(reply, std::string(kNotAllowed).c_str());
+    return TRUE;
+  }
+  const std::string command = string_property(message, "cmd");
+  const std::string key = string_property(message, "key");
+  const char* page = webkit_web_view_get_uri(state.view);
+  const CallOrigin origin = origin_of_page(page != nullptr ? page : "");
+  if (key != state.invoke_key ||
+      !state.authority->allows(command, state.window_label, origin)) {
+    webkit_script_message_reply_return_error_message(reply, std::string(kNotAllowed).c_str());
+    return TRUE;
+  }
+  // The grant covers the shell's core commands; no page of this application calls them, so
+  // none is served.
+  const std::string unavailable = command + " is not available";
+  webkit_script_message_reply_return_error_message(reply, unavailable.c_str());
+  return TRUE;
+}
+
+}  // namespace
+
+CallOrigin origin_of_page(std::string_view page_uri) {
+  // The origin ends at the first "/" after "scheme://", or with the address.
+  const std::string_view origin(kAppOrigin);
+  if (!page_uri.starts_with(origin)) return CallOrigin::Remote;
+  const std::string_view rest = page_uri.substr(origin.size());
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#'
+             ? CallOrigin::Local
+             : CallOrigin::Remote;
+}
+
+void install_page_channel(WebKitUserContentManager* manager, ChannelState& state) {
+  const std::string label = js_string(state.window_label);
+  add_script(manager,
+             "Object.defineProperty(window, '__QUORVALE_INTERNALS__', "
+             "{ value: Object.create(null), enumerable: false, configurable: false });");
+  add_script(manager,
+             "window.__QUORVALE_INTERNALS__.metadata = Object.freeze({"
+             " currentWindow: Object.freeze({ label: " + label + " }),"
+             " currentWebview: Object.freeze({ windowLabel: " + label + ", label: " + label +
+                 " }) });");
+  add_script(manager,
+             "window.__QUORVALE_INTERNALS__.invoke = (cmd, args = {}) => "
+             "window.webkit.messageHandlers." + std::string(kChannelName) +
+                 ".postMessage({ cmd, args, key: " + js_string(state.invoke_key) + " });");
+
+  const std::string name(kChannelName);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, name.c_str(),
+                                                                          nullptr);
+  const std::string signal = "script-message-with-reply-received::" + name;
+  g_signal_connect(manager, signal.c_str(), G_CALLBACK(on_call), &state);
+}
+
+}  // namespace quorvale::shell

@@ -1,0 +1,35 @@
+#pragma once
+// The window shell: turns the application context into the window "main" with its web view and
+// runs the event loop. Nothing here exposes GTK; the host sees only plain values.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "manifest/application_context.h"
+#include "manifest/result.h"
+
+namespace quorvale::shell {
+
+// Called once during set-up, after the windows exist; an error fails the set-up.
+using SetupHook = std::function<std::optional<Error>()>;
+
+struct Builder {
+  std::string invoke_key;  // carried by every page-to-host call of this run
+  SetupHook setup_hook;
+};
+
+// The builder with the shell's own defaults; its hook does nothing.
+Builder default_builder(std::string invoke_key);
+
+struct RunEnd {
+  enum class Kind { Closed, SetupFailed };
+  Kind kind = Kind::Closed;
+  std::string error;  // why the set-up failed
+};
+
+// Runs until the last window has closed (Closed) or the set-up has failed (SetupFailed). An
+// error means the application could not be built before the event loop started.
+Result<RunEnd> run(Builder builder, ApplicationContext context);
+
+}  // namespace quorvale::shell

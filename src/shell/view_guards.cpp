@@ -1,0 +1,147 @@
+#include "shell/view_guards.h"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <string>
+
+#include "shell/download_names.h"
+
+namespace quorvale::shell {
+namespace {
+
+bool is_zoom_key(guint keyval) {
+  switch (keyval) {
+    case GDK_KEY_plus:
+    case GDK_KEY_equal:
+    case GDK_KEY_minus:
+    case GDK_KEY_underscore:
+    case GDK_KEY_0:
+    case GDK_KEY_KP_Add:
+    case GDK_KEY_KP_Subtract:
+    case GDK_KEY_KP_0:
+    case GDK_KEY_KP_Insert:
+      return true;
+    default:
+      return false;
+  }
+}
+
+gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer) {
+  return (event->state & GDK_CONTROL_MASK) != 0 && is_zoom_key(event->keyval);
+}
+
+gboolean on_scroll(GtkWidget*, GdkEventScroll* event, gpointer) {
+  return (event->state & GDK_CONTROL_MASK) != 0;
+}
+
+// Touchpad pinches never reach the view; on a touch screen only the first finger does, so the
+// view's two-finger zoom gesture never starts.
+gboolean on_event(GtkWidget*, GdkEvent* event, gpointer user_data) {
+  auto** first_touch = reinterpret_cast<GdkEventSequence**>(user_data);
+  switch (event->type) {
+    case GDK_TOUCHPAD_PINCH:
+      return TRUE;
+    case GDK_TOUCH_BEGIN:
+      if (*first_touch == nullptr) *first_touch = event->touch.sequence;
+      return event->touch.sequence != *first_touch;
+    case GDK_TOUCH_UPDATE:
+      return event->touch.sequence != *first_touch;
+    case GDK_TOUCH_END:
+    case GDK_TOUCH_CANCEL: {
+      const bool other = event->touch.sequence != *first_touch;
+      if (!other) *first_touch = nullptr;
+      return other;
+    }
+    default:
+      return FALSE;
+  }
+}
+
+// A drag from another program (files above all) has no source widget in this process.
+gboolean on_drag_motion(GtkWidget*, GdkDragContext* context, gint, gint, guint time, gpointer) {
+  if (gtk_drag_get_source_widget(context) != nullptr) return FALSE;
+  gdk_drag_status(context, static_cast<GdkDragAction>(0), time);
+  return TRUE;
+}
+
+gboolean on_drag_drop(GtkWidget*, GdkDragContext* context, gint, gint, guint time, gpointer) {
+  if (gtk_drag_get_source_widget(context) != nullptr) return FALSE;
+  gtk_drag_finish(context, FALSE, FALSE, time);
+  return TRUE;
+}
+
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                          WebKitPolicyDecisionType type, gpointer user_data) {
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+      type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    return FALSE;
+  }
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const char* scheme = uri != nullptr ? g_uri_peek_scheme(uri) : nullptr;
+  if (scheme == nullptr) return FALSE;
+  const std::string_view name(scheme);
+  if (name == "file") {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  if (name == "mailto") {
+    // The desktop's mail handler takes it; the page stays where it is.
+    GError* error = nullptr;
+    gtk_show_uri_on_window(static_cast<GtkWindow*>(user_data), uri, GDK_CURRENT_TIME, &error);
+    g_clear_error(&error);  // no mail program: nothing happens, as with any unhandled link
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+std::string download_folder() {
+  const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  return folder != nullptr ? folder : g_get_home_dir();
+}
+
+gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer) {
+  const std::string folder = download_folder();
+  g_mkdir_with_parents(folder.c_str(), 0755);
+  const auto path = reserve_download_path(folder, suggested != nullptr ? suggested : "");
+  if (!path) {
+    webkit_download_cancel(download);
+    return TRUE;
+  }
+  // The reserved empty file is ours; the engine may replace it.
+  webkit_download_set_allow_overwrite(download, TRUE);
+  webkit_download_set_destination(download, path->c_str());
+  return TRUE;
+}
+
+void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
+  g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);
+}
+
+}  // namespace
+
+void install_view_guards(WebKitWebView* view, GtkWindow* window, const GuardOptions& options) {
+  if (options.block_zoom) {
+    auto* first_touch = new GdkEventSequence*(nullptr);
+    g_signal_connect(view, "key-press-event", G_CALLBACK(on_key_press), nullptr);
+    g_signal_connect(view, "scroll-event", G_CALLBACK(on_scroll), nullptr);
+    g_signal_connect_data(
+        view, "event", G_CALLBACK(on_event), first_touch,
+        [](gpointer data, GClosure*) { delete static_cast<GdkEventSequence**>(data); },
+        static_cast<GConnectFlags>(0));
+  }
+  if (options.intercept_drops) {
+    g_signal_connect(view, "drag-motion", G_CALLBACK(on_drag_motion), nullptr);
+    g_signal_connect(view, "drag-drop", G_CALLBACK(on_drag_drop), nullptr);
+  }
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), window);
+}
+
+void install_download_placement(WebKitWebContext* context) {
+  g_signal_connect(context, "download-started", G_CALLBACK(on_download_started), nullptr);
+}
+
+}  // namespace quorvale::shell
