@@ -1,0 +1,86 @@
+import { render, screen, waitFor } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { beforeEach, describe, expect, it, vi } from "vitest";
+
+import { PasswordLock } from "@/components/password-lock";
+import { toast } from "@/lib/toast";
+
+// Pin the configured password, whatever the build's setting is; few rounds keep the test quick.
+vi.mock("virtual:tools-password", async () => {
+  const { pbkdf2Sync } = await import("node:crypto");
+  const salt = "00112233445566778899aabbccddeeff";
+  const digest = pbkdf2Sync("Quill719!", Buffer.from(salt, "hex"), 1000, 32, "sha256");
+  return { salt, iterations: 1000, digest: digest.toString("hex") };
+});
+
+vi.mock("@/lib/toast", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("@/lib/toast")>();
+  return { ...actual, toast: vi.fn(actual.toast) };
+});
+
+const toastSpy = vi.mocked(toast);
+const wrongToast = {
+  title: "Incorrect Password",
+  description: "Please try again.",
+  variant: "destructive",
+};
+
+function setup() {
+  const onUnlock = vi.fn();
+  const user = userEvent.setup();
+  render(<PasswordLock onUnlock={onUnlock} />);
+  const field = screen.getByPlaceholderText("Enter password");
+  const submit = async (text: string) => {
+    await user.clear(field);
+    await user.type(field, `${text}{Enter}`);
+  };
+  return { onUnlock, user, field, submit };
+}
+
+beforeEach(() => toastSpy.mockClear());
+
+describe("PasswordLock", () => {
+  it("masks the field and unlocks on the exact password", async () => {
+    const { onUnlock, field, submit } = setup();
+    expect(field).toHaveAttribute("type", "password");
+    await submit("Quill719!");
+    await waitFor(() => expect(onUnlock).toHaveBeenCalledTimes(1));
+    expect(toastSpy).not.toHaveBeenCalled();
+    expect(field).toHaveValue("Quill719!");
+  });
+
+  it.each(["quill719!", "Quill719! ", " Quill719!", ""])(
+    "refuses %j with the destructive toast and keeps the text",
+    async (text) => {
+      const { onUnlock, user, field } = setup();
+      if (text) await user.type(field, text);
+      await user.click(screen.getByRole("button", { name: "Unlock" }));
+      await waitFor(() => expect(toastSpy).toHaveBeenCalledWith(wrongToast));
+      expect(onUnlock).not.toHaveBeenCalled();
+      expect(field).toHaveValue(text);
+    },
+  );
+
+  it("still unlocks after ten wrong tries, and again on every right one", async () => {
+    const { onUnlock, submit } = setup();
+    for (let i = 0; i < 10; i++) {
+      await submit(`wrong${i}`);
+      await waitFor(() => expect(toastSpy).toHaveBeenCalledTimes(i + 1));
+    }
+    await submit("Quill719!");
+    await waitFor(() => expect(onUnlock).toHaveBeenCalledTimes(1));
+    await submit("Quill719!");
+    await waitFor(() => expect(onUnlock).toHaveBeenCalledTimes(2));
+    expect(toastSpy).toHaveBeenCalledTimes(10);
+  });
+
+  it("keeps the page where it is on submission", async () => {
+    const { submit } = setup();
+    const seen: boolean[] = [];
+    const listener = (event: Event) => seen.push(event.defaultPrevented);
+    document.addEventListener("submit", listener);
+    await submit("nope");
+    document.removeEventListener("submit", listener);
+    expect(seen).toEqual([true]);
+  });
+});

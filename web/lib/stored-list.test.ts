@@ -1,0 +1,147 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+import { readStoredList } from "@/lib/stored-list";
+import { toast } from "@/lib/toast";
+
+vi.mock("@/lib/toast", () => ({ toast: vi.fn() }));
+
+type Row = { id: number; name: string };
+const isRow = (value: unknown): value is Row =>
+  typeof value === "object" &&
+  value !== null &&
+  typeof (value as Row).id === "number" &&
+  typeof (value as Row).name === "string";
+
+const stored = (key: string) => JSON.parse(localStorage.getItem(key) ?? "null");
+const backups = (key: string) =>
+  Object.keys(localStorage).filter((k) => k.startsWith(`${key}.backup-`));
+
+beforeEach(() => {
+  localStorage.clear();
+  vi.mocked(toast).mockClear();
+  vi.spyOn(console, "error").mockImplementation(() => {});
+});
+afterEach(() => vi.restoreAllMocks());
+
+describe("readStoredList on unreadable text", () => {
+  it.each(["not json", "[", "{}", "null", '"text"', "42"])(
+    "backs %j up, warns and starts empty",
+    (text) => {
+      localStorage.setItem("suppliers", text);
+      const list = readStoredList("suppliers", isRow);
+
+      expect(list.records).toEqual([]);
+      const [backupKey] = backups("suppliers");
+      expect(localStorage.getItem(backupKey)).toBe(text);
+      expect(localStorage.getItem("suppliers")).toBe(text);
+      expect(toast).toHaveBeenCalledWith({
+        title: "Error",
+        description: "The stored records could not be read and were kept aside.",
+        variant: "destructive",
+      });
+
+      list.write([{ id: 1, name: "Acme" }]);
+      expect(stored("suppliers")).toEqual([{ id: 1, name: "Acme" }]);
+      expect(localStorage.getItem(backupKey)).toBe(text);
+    },
+  );
+
+  it("hands the failure to onUnreadable instead of a toast", () => {
+    localStorage.setItem("xmlProcessorHistory", "{oops");
+    const onUnreadable = vi.fn();
+    readStoredList("xmlProcessorHistory", isRow, { onUnreadable });
+    expect(toast).not.toHaveBeenCalled();
+    const [backupKey] = backups("xmlProcessorHistory");
+    expect(onUnreadable).toHaveBeenCalledWith(expect.any(SyntaxError), backupKey);
+  });
+
+  it("refuses to overwrite text it could not back up", () => {
+    localStorage.setItem("quotes", "garbage");
+    vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+      throw new DOMException("full", "QuotaExceededError");
+    });
+    const list = readStoredList("quotes", isRow);
+    vi.mocked(Storage.prototype.setItem).mockRestore();
+
+    expect(() => list.write([{ id: 1, name: "A" }])).toThrow();
+    expect(localStorage.getItem("quotes")).toBe("garbage");
+    expect(vi.mocked(toast).mock.calls[0][0].description).toMatch(/will not be saved/);
+  });
+
+  it("starts empty without a warning when nothing is stored", () => {
+    localStorage.setItem("quotes", "");
+    expect(readStoredList("quotes", isRow).records).toEqual([]);
+    expect(readStoredList("suppliers", isRow).records).toEqual([]);
+    expect(toast).not.toHaveBeenCalled();
+    expect(backups("quotes")).toEqual([]);
+  });
+});
+
+describe("readStoredList keeps bad entries in place", () => {
+  const a = { id: 1, name: "A" };
+  const b = { id: 2, name: "B" };
+  const c = { id: 3, name: "C" };
+  const mixed = ["lead", a, 7, b, { id: "x" }, c, null];
+
+  const load = (entries: unknown[]) => {
+    localStorage.setItem("suppliers", JSON.stringify(entries));
+    return readStoredList("suppliers", isRow);
+  };
+
+  it("writes back a list of numbers unchanged around new records", () => {
+    const list = load([1, 2, 3]);
+    expect(list.records).toEqual([]);
+    list.write([a]);
+    expect(stored("suppliers")).toEqual([1, 2, 3, a]);
+  });
+
+  it.each<[string, (r: Row[]) => Row[], unknown[]]>([
+    ["unchanged", (r) => r, mixed],
+    ["append", (r) => [...r, { id: 4, name: "D" }], [...mixed, { id: 4, name: "D" }]],
+    [
+      "edit",
+      (r) => r.map((x) => (x.id === 2 ? { ...x, name: "B2" } : x)),
+      ["lead", a, 7, { id: 2, name: "B2" }, { id: "x" }, c, null],
+    ],
+    ["delete middle", (r) => r.filter((x) => x.id !== 2), ["lead", a, 7, { id: "x" }, c, null]],
+    ["delete first", (r) => r.filter((x) => x.id !== 1), ["lead", 7, b, { id: "x" }, c, null]],
+    ["delete all", () => [], ["lead", 7, { id: "x" }, null]],
+    [
+      "prepend",
+      (r) => [{ id: 0, name: "Z" }, ...r],
+      ["lead", { id: 0, name: "Z" }, ...mixed.slice(1)],
+    ],
+  ])("%s", (_, change, expected) => {
+    const list = load(mixed);
+    expect(list.records).toEqual([a, b, c]);
+    const next = list.write(change(list.records));
+    expect(stored("suppliers")).toEqual(expected);
+    expect(next.records).toEqual(change(list.records));
+    expect(toast).not.toHaveBeenCalled();
+  });
+
+  it("keeps the bad entries through later writes of the returned list", () => {
+    let list = load(mixed);
+    list = list.write([...list.records, { id: 4, name: "D" }]);
+    list = list.write(list.records.filter((x) => x.id !== 4));
+    expect(stored("suppliers")).toEqual(mixed);
+  });
+
+  it("counts bad entries against a limit and drops them on clear", () => {
+    const list = load([a, "bad", b, c]);
+    const next = list.write([{ id: 9, name: "N" }, ...list.records], { limit: 3 });
+    expect(stored("suppliers")).toEqual([{ id: 9, name: "N" }, a, "bad"]);
+    expect(next.records).toEqual([{ id: 9, name: "N" }, a]);
+    next.clear();
+    expect(localStorage.getItem("suppliers")).toBe("[]");
+  });
+
+  it("throws on a refused write and leaves the stored list as it was", () => {
+    const list = load(mixed);
+    vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+      throw new DOMException("full", "QuotaExceededError");
+    });
+    expect(() => list.write([])).toThrow("full");
+    expect(stored("suppliers")).toEqual(mixed);
+  });
+});
