@@ -1,47 +1,38 @@
+import { readStoredList, type StoredList } from "@/lib/stored-list";
+
 export const historyKey = "xmlProcessorHistory";
 export const historyLimit = 10;
 
+// Kept as stored, so entries go back to storage unchanged; keys in their stored order.
 export type XmlHistoryEntry = {
   id: string;
   fileName: string;
   date: string;
   data: string[];
-  processedEmails: Set<string>;
+  processedEmails?: unknown;
 };
+
+export type XmlHistory = StoredList<XmlHistoryEntry>;
 
 const isStringList = (value: unknown): value is string[] =>
   Array.isArray(value) && value.every((item) => typeof item === "string");
 
-// Anything else in the stored list is kept in its place but neither shown nor used.
-export function readHistoryEntry(value: unknown): XmlHistoryEntry | null {
-  if (typeof value !== "object" || value === null || Array.isArray(value)) return null;
+// Anything else in the stored list stays in its place but is neither shown nor used.
+export function isHistoryEntry(value: unknown): value is XmlHistoryEntry {
+  if (typeof value !== "object" || value === null || Array.isArray(value)) return false;
   const entry = value as Record<string, unknown>;
-  if (typeof entry.fileName !== "string" || typeof entry.date !== "string") return null;
-  if (!isStringList(entry.data)) return null;
-  const emails = Array.isArray(entry.processedEmails) ? entry.processedEmails : [];
-  return {
-    id: String(entry.id),
-    fileName: entry.fileName,
-    date: entry.date,
-    data: entry.data,
-    processedEmails: new Set(emails.filter((email) => typeof email === "string")),
-  };
+  return typeof entry.fileName === "string" && typeof entry.date === "string" && isStringList(entry.data);
 }
 
-export function writeHistoryEntry(entry: XmlHistoryEntry) {
-  return {
-    id: entry.id,
-    fileName: entry.fileName,
-    date: entry.date,
-    data: entry.data,
-    processedEmails: [...entry.processedEmails],
-  };
+export function processedEmails(entry: XmlHistoryEntry): Set<string> {
+  const emails = Array.isArray(entry.processedEmails) ? entry.processedEmails : [];
+  return new Set(emails.filter((email): email is string => typeof email === "string"));
 }
 
 export function collectKnownEmails(entries: readonly XmlHistoryEntry[]): Set<string> {
   const known = new Set<string>();
   for (const entry of entries) {
-    for (const email of entry.processedEmails) known.add(email.toLowerCase());
+    for (const email of processedEmails(entry)) known.add(email.toLowerCase());
   }
   return known;
 }
@@ -57,6 +48,22 @@ export function makeHistoryEntry(
     fileName,
     date: now.toLocaleString(),
     data: chunks,
-    processedEmails: emails,
+    processedEmails: [...emails],
   };
+}
+
+export function loadHistory(): XmlHistory {
+  return readStoredList(historyKey, isHistoryEntry, {
+    onUnreadable: (error) => console.error("Error loading history:", error),
+  });
+}
+
+// Newest first; entries that are not history entries count towards the limit too.
+export function addToHistory(history: XmlHistory, entry: XmlHistoryEntry): XmlHistory {
+  return history.write([entry, ...history.records], { limit: historyLimit });
+}
+
+export function clearHistory(): XmlHistory {
+  window.localStorage.removeItem(historyKey);
+  return loadHistory();
 }

@@ -6,6 +6,8 @@ export type RunProgress = { phase: "parsing" } | { phase: "rows"; done: number; 
 
 export type FileRun = { ok: true; result: RunResult } | { ok: false; problem: string };
 
+const largeFile = 1 << 20;
+
 // Parsing blocks the thread, so let the page paint its status first.
 function paint(): Promise<void> {
   return new Promise((resolve) => {
@@ -26,7 +28,7 @@ export async function processFile(
   } catch {
     return { ok: false, problem: "The file could not be read." };
   }
-  if (onProgress) {
+  if (onProgress && bytes.length > largeFile) {
     onProgress({ phase: "parsing" });
     await paint();
   }

@@ -9,6 +9,7 @@ export type RunOptions = {
 
 export type RunResult = {
   chunks: string[];
+  rowCount: number;
   debug: string;
   fileEmails: Set<string>;
   newCount: number;
@@ -62,8 +63,10 @@ export async function processRows(
     "Total emails found in current file: " + allRows.length + "\n",
     "Total new unique emails: " + newRows.length + "\n",
   );
+  const output = options.onlyNew ? newRows : allRows;
   return {
-    chunks: chunkRows(options.onlyNew ? newRows : allRows, options.entriesPerFile),
+    chunks: chunkRows(output, options.entriesPerFile),
+    rowCount: output.length,
     debug: debug.join(""),
     fileEmails,
     newCount: newRows.length,

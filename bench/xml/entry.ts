@@ -1,0 +1,3 @@
+import { measure } from "./measure";
+
+(globalThis as { xmlBench?: typeof measure }).xmlBench = measure;

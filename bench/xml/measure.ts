@@ -1,0 +1,34 @@
+import { processFile } from "../../web/app/mail-format/xml-processor/process-file";
+import { generateSheet } from "./sheet";
+
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The card's own path (read, decode, parse, extract, chunk, with progress) against the bare parse.
+export async function measure(rows: number, rounds: number) {
+  const text = generateSheet(rows);
+  const file = new Blob([text], { type: "text/xml" });
+  const options = { entriesPerFile: 50, onlyNew: true, known: new Set<string>() };
+  const parse: number[] = [];
+  const card: number[] = [];
+  let emails = 0;
+  for (let round = 0; round < rounds; round++) {
+    let start = performance.now();
+    const doc = new DOMParser().parseFromString(text, "text/xml");
+    parse.push(performance.now() - start);
+    if (doc.getElementsByTagName("Row").length !== rows + 1) throw new Error("parse lost rows");
+
+    start = performance.now();
+    const outcome = await processFile(file, options, () => {});
+    card.push(performance.now() - start);
+    if (!outcome.ok) throw new Error(outcome.problem);
+    emails = outcome.result.rowCount;
+  }
+  return {
+    rows,
+    bytes: new TextEncoder().encode(text).length,
+    emails,
+    parseMs: median(parse),
+    cardMs: median(card),
+    ratio: median(card) / median(parse),
+  };
+}

@@ -1,0 +1,231 @@
+import { act, render, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { toast } from "@/lib/toast";
+import { sheetText, fixtureFile } from "./test-files";
+import { XmlProcessor } from "./xml-processor";
+
+vi.mock("@/lib/toast", () => ({ toast: vi.fn() }));
+
+const key = "xmlProcessorHistory";
+const stored = () => JSON.parse(localStorage.getItem(key) ?? "null");
+const entry = (id: number, emails: string[], extra = {}) => ({
+  id: String(id),
+  fileName: `run${id}.xml`,
+  date: "1/2/2026, 3:04:05 PM",
+  data: [],
+  processedEmails: emails,
+  ...extra,
+});
+
+const success = (count: number) => ({
+  title: "Success",
+  description: `XML file processed successfully. ${count} new unique emails found.`,
+});
+const failure = (description: string) => ({ title: "Error", description, variant: "destructive" });
+
+let downloads: { name: string; blob: Blob }[];
+
+beforeEach(() => {
+  localStorage.clear();
+  vi.mocked(toast).mockClear();
+  downloads = [];
+  const blobs = new Map<string, Blob>();
+  URL.createObjectURL = (blob: Blob) => {
+    const url = `blob:test/${blobs.size}`;
+    blobs.set(url, blob);
+    return url;
+  };
+  URL.revokeObjectURL = vi.fn();
+  vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
+    downloads.push({ name: this.download, blob: blobs.get(this.href)! });
+  });
+});
+
+afterEach(() => vi.restoreAllMocks());
+
+function setup(history?: unknown) {
+  if (history !== undefined) {
+    localStorage.setItem(key, typeof history === "string" ? history : JSON.stringify(history));
+  }
+  const user = userEvent.setup();
+  render(<XmlProcessor />);
+  const choose = (file: File) => user.upload(screen.getByLabelText("Upload XML File"), file);
+  const processButton = () => screen.getByRole("button", { name: "Process XML" });
+  const process = async () => {
+    await user.click(processButton());
+    await waitFor(() => expect(processButton()).toBeEnabled());
+  };
+  const openHistory = async () => {
+    await user.click(screen.getByRole("button", { name: "Processing History" }));
+    return screen.getByRole("region", { name: "Processing History" });
+  };
+  return { user, choose, process, processButton, openHistory };
+}
+
+const sheetFile = (name: string, count: number, offset = 0) =>
+  new File([sheetText(count, offset)], name, { type: "text/xml" });
+
+describe("XmlProcessor", () => {
+  it("asks for a file first", async () => {
+    const { user, processButton } = setup();
+    await user.click(processButton());
+    expect(toast).toHaveBeenCalledWith(failure("Please select a file first."));
+    expect(localStorage.getItem(key)).toBeNull();
+  });
+
+  it("processes a file, offers its chunks and remembers the run", async () => {
+    const { user, choose, process, openHistory } = setup();
+    await choose(fixtureFile("sheet.xml"));
+    await process();
+
+    expect(screen.getByText("Processed data files: 1")).toBeInTheDocument();
+    expect(screen.getByText("Total emails processed: 5")).toBeInTheDocument();
+    expect(toast).toHaveBeenLastCalledWith(success(5));
+    const text = localStorage.getItem(key)!;
+    expect(JSON.stringify(JSON.parse(text))).toBe(text);
+    const [first] = stored();
+    expect(Object.keys(first)).toEqual(["id", "fileName", "date", "data", "processedEmails"]);
+    expect(first).toMatchObject({ fileName: "sheet.xml", processedEmails: expect.arrayContaining(["pies@joe.example"]) });
+
+    await user.click(screen.getByRole("button", { name: "Download File 1" }));
+    await user.click(screen.getByRole("button", { name: "Download All as ZIP" }));
+    await waitFor(() => expect(downloads).toHaveLength(2));
+    expect(downloads.map((d) => [d.name, d.blob.type])).toEqual([
+      ["processed_data_1.csv", "text/csv"],
+      ["all_processed_data.zip", "application/zip"],
+    ]);
+    expect(await downloads[0].blob.text()).toBe(first.data[0]);
+
+    // The same file again: nothing new, no files, but the run is still remembered.
+    await process();
+    expect(toast).toHaveBeenLastCalledWith(success(0));
+    expect(screen.queryByText(/Processed data files/)).toBeNull();
+    const blocks = within(await openHistory()).getAllByText(/^Files: /);
+    expect(blocks.map((b) => b.textContent)).toEqual(["Files: 0", "Files: 1"]);
+    expect(within(blocks[0].parentElement!).getByText("Unique emails: 5")).toBeInTheDocument();
+  });
+
+  it("uses entries per file and the switch as they are when the run starts", async () => {
+    const { user, choose, process } = setup([entry(1, ["user0@firm.example"])]);
+    const perFile = screen.getByLabelText("Entries per file");
+    expect(perFile).toHaveValue(50);
+    await user.clear(perFile);
+    expect(perFile).toHaveValue(0);
+    await user.type(perFile, "2");
+    await user.click(screen.getByLabelText("Only process new emails"));
+    await choose(sheetFile("five.xml", 5));
+    await process();
+    expect(screen.getByText("Processed data files: 3")).toBeInTheDocument();
+    expect(screen.getByText("Total emails processed: 5")).toBeInTheDocument();
+    expect(toast).toHaveBeenLastCalledWith(success(4));
+
+    await choose(fixtureFile("sheet.xml"));
+    expect(screen.queryByText(/Processed data files/)).toBeNull();
+    await user.click(screen.getByRole("button", { name: "Debug Information" }));
+    expect(screen.getByRole("region", { name: "Debug Information" })).toHaveTextContent(/^$/);
+  });
+
+  it("forgets the addresses of the entry that the eleventh run pushes out", async () => {
+    const ten = Array.from({ length: 10 }, (_, i) => entry(10 - i, [`user${9 - i}@firm.example`]));
+    const { choose, process } = setup(ten);
+    await choose(sheetFile("new.xml", 1, 100));
+    await process();
+    expect(stored().map((e: { fileName: string }) => e.fileName)).toEqual([
+      "new.xml",
+      ...ten.slice(0, 9).map((e) => e.fileName),
+    ]);
+    await choose(sheetFile("old.xml", 10));
+    await process();
+    expect(toast).toHaveBeenLastCalledWith(success(1));
+  });
+
+  it("keeps entries of the wrong form in place without showing or using them", async () => {
+    const good = entry(5, ["user0@firm.example"], { data: ["x"] });
+    const bad = ["junk", 7, null, { fileName: "no-date.xml", data: [] }, { ...good, data: "x" }];
+    const { choose, process, openHistory } = setup([good, ...bad]);
+    const region = await openHistory();
+    expect(within(region).getAllByText(/^Files: /)).toHaveLength(1);
+
+    await choose(sheetFile("two.xml", 2));
+    await process();
+    expect(toast).toHaveBeenLastCalledWith(success(1));
+    const after = stored();
+    expect(after.slice(1)).toEqual([good, ...bad]);
+    expect(after[0].fileName).toBe("two.xml");
+  });
+
+  it("starts empty on unreadable stored text, backs it up and replaces it on the next run", async () => {
+    const error = vi.spyOn(console, "error").mockImplementation(() => {});
+    const { choose, process } = setup("[{not json");
+    await waitFor(() => expect(error).toHaveBeenCalledWith("Error loading history:", expect.anything()));
+    const backup = Object.keys(localStorage).find((k) => k.startsWith(key + ".backup-"));
+    expect(localStorage.getItem(backup!)).toBe("[{not json");
+
+    await choose(sheetFile("one.xml", 1));
+    await process();
+    expect(stored().map((e: { fileName: string }) => e.fileName)).toEqual(["one.xml"]);
+  });
+
+  it.each([
+    ["malformed.xml", "The file is not well-formed XML"],
+    ["empty.xml", "The file is empty."],
+  ])("reports %s and loses nothing", async (name, problem) => {
+    const history = [entry(1, ["a@b.example"])];
+    const { choose, process } = setup(history);
+    await choose(fixtureFile(name));
+    await process();
+    expect(toast).toHaveBeenLastCalledWith(
+      failure(expect.stringContaining(problem) as unknown as string),
+    );
+    expect(stored()).toEqual(history);
+  });
+
+  it("shows the results but keeps the stored history when the write is refused", async () => {
+    const history = [entry(1, ["a@b.example"])];
+    const { choose, process, openHistory } = setup(history);
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+      throw new DOMException("full", "QuotaExceededError");
+    });
+    await choose(sheetFile("big.xml", 3));
+    await process();
+    expect(toast).toHaveBeenLastCalledWith(
+      failure("The results are ready, but the processing history could not be saved."),
+    );
+    expect(screen.getByText("Processed data files: 1")).toBeInTheDocument();
+    expect(stored()).toEqual(history);
+    expect(within(await openHistory()).getAllByText(/^Files: /)).toHaveLength(1);
+  });
+
+  it("runs one file at a time and merges with the history as it is when the run ends", async () => {
+    const { user, choose, processButton } = setup([entry(1, ["a@b.example"])]);
+    let release!: () => void;
+    const slow = sheetFile("slow.xml", 2);
+    const bytes = slow.arrayBuffer();
+    slow.arrayBuffer = () => new Promise((resolve) => (release = () => resolve(bytes)));
+    await choose(slow);
+    await user.click(processButton());
+    expect(processButton()).toBeDisabled();
+
+    await user.click(screen.getByRole("button", { name: "Clear History" }));
+    expect(localStorage.getItem(key)).toBeNull();
+    await act(async () => release());
+    await waitFor(() => expect(processButton()).toBeEnabled());
+    expect(stored().map((e: { fileName: string }) => e.fileName)).toEqual(["slow.xml"]);
+  });
+
+  it("clears the history, the results and the debug text", async () => {
+    const { user, choose, process, openHistory } = setup([entry(1, ["a@b.example"])]);
+    await choose(sheetFile("one.xml", 1));
+    await process();
+    await user.click(screen.getByRole("button", { name: "Clear History" }));
+    expect(localStorage.getItem(key)).toBeNull();
+    expect(toast).toHaveBeenLastCalledWith({
+      title: "History Cleared",
+      description: "Processing history has been cleared.",
+    });
+    expect(screen.queryByText(/Processed data files/)).toBeNull();
+    expect(within(await openHistory()).queryByText(/^Files: /)).toBeNull();
+  });
+});
