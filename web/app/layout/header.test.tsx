@@ -1,0 +1,89 @@
+import { fireEvent, render, screen, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { beforeAll, describe, expect, it, vi } from "vitest";
+
+import { Header } from "@/app/layout/header";
+
+vi.mock("@/lib/router", () => ({
+  Link: ({ href, ...props }: React.ComponentProps<"a"> & { href: string }) => (
+    <a href={href} {...props} />
+  ),
+}));
+
+beforeAll(() => {
+  // jsdom has no layout observer; the tooltip and scroll area only need it to exist.
+  globalThis.ResizeObserver ??= class {
+    observe() {}
+    unobserve() {}
+    disconnect() {}
+  };
+});
+
+async function openChangelog() {
+  const user = userEvent.setup();
+  render(<Header />);
+  const trigger = screen.getByRole("button", { name: "View changelog" });
+  await user.click(trigger);
+  // The tooltip also keeps a hidden copy of its content for assistive technology. A plain
+  // click: jsdom has no geometry for the pointer's path from trigger to bubble.
+  const [fullChangelog] = await screen.findAllByRole("button", { name: "View Full Changelog" });
+  fireEvent.click(fullChangelog);
+  return { user, dialog: await screen.findByRole("dialog", { name: "Changelog" }) };
+}
+
+describe("Header", () => {
+  it("shows the logo link home, the version and a closed, transparent trigger", () => {
+    render(<Header />);
+    expect(screen.getByRole("link")).toHaveAttribute("href", "/");
+    expect(screen.getByRole("img", { name: "Corvantis Quorvale" })).toBeInTheDocument();
+    expect(screen.getByText("v1.2.0")).toBeInTheDocument();
+    const trigger = screen.getByRole("button", { name: "View changelog" });
+    expect(trigger).toHaveStyle({ backgroundColor: "rgba(0, 0, 0, 0)" });
+    expect(screen.queryByText("New in v1.2.0:")).not.toBeInTheDocument();
+  });
+
+  it("opens the tooltip on click at once and keeps it open on a second click", async () => {
+    const user = userEvent.setup();
+    render(<Header />);
+    const trigger = screen.getByRole("button", { name: "View changelog" });
+    await user.click(trigger);
+    expect(trigger).toHaveAttribute("data-state", "instant-open");
+    expect(trigger.getAttribute("style")).toContain("hsl(var(--primary))");
+    await user.click(trigger);
+    expect(trigger.getAttribute("data-state")).toMatch(/open/);
+  });
+
+  it("lists every release in order in the changelog dialog", async () => {
+    const { dialog } = await openChangelog();
+    const headings = within(dialog).getAllByRole("heading", { level: 3 });
+    expect(headings.map((h) => h.textContent)).toEqual([
+      "Version 1.2.0 (2024-01-15)",
+      "Version 1.1.0 (2024-01-14)",
+      "Version 1.0.0 (2024-01-01)",
+    ]);
+    expect(headings.map((h) => h.nextElementSibling?.querySelectorAll("li").length)).toEqual([
+      5, 7, 3,
+    ]);
+  });
+
+  it.each([
+    [
+      "Close",
+      async (user: ReturnType<typeof userEvent.setup>, dialog: HTMLElement) => {
+        const [close] = within(dialog).getAllByRole("button", { name: "Close" });
+        await user.click(close);
+      },
+    ],
+    [
+      "the corner control",
+      async (user: ReturnType<typeof userEvent.setup>, dialog: HTMLElement) => {
+        await user.click(dialog.querySelector<HTMLElement>('[data-slot="dialog-close"]')!);
+      },
+    ],
+    ["Escape", async (user: ReturnType<typeof userEvent.setup>) => user.keyboard("{Escape}")],
+  ])("closes the changelog through %s", async (_, close) => {
+    const { user, dialog } = await openChangelog();
+    await close(user, dialog);
+    expect(screen.queryByRole("dialog")).not.toBeInTheDocument();
+  });
+});
