@@ -29,7 +29,12 @@ describe("toast store", () => {
     ];
     expect(ids).toEqual(["1", "2", "3"]);
     expect(toasts()).toHaveLength(1);
-    expect(toasts()[0]).toMatchObject({ id: "3", title: "Third", variant: "destructive", open: true });
+    expect(toasts()[0]).toMatchObject({
+      id: "3",
+      title: "Third",
+      variant: "destructive",
+      open: true,
+    });
   });
 
   it("keeps a dismissed record closed for 1,000,000 ms, then removes it", async () => {

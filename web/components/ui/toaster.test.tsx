@@ -20,7 +20,11 @@ describe("Toaster", () => {
   it("shows the newest toast only, with its title and description", () => {
     act(() => {
       toast({ title: "Quote Added", description: "The quote was saved." });
-      toast({ title: "Incorrect Password", description: "Please try again.", variant: "destructive" });
+      toast({
+        title: "Incorrect Password",
+        description: "Please try again.",
+        variant: "destructive",
+      });
     });
     expect(screen.queryByText("Quote Added")).not.toBeInTheDocument();
     expect(screen.getByText("Incorrect Password")).toBeInTheDocument();
