@@ -33,6 +33,11 @@ export interface ProductDetails {
   price24mm?: number;
 }
 
+/** The code's 24 mm price, or undefined for an unpriced code. */
+export function price24mmOf(code: string): number | undefined {
+  return Object.hasOwn(productPrices24mm, code) ? productPrices24mm[code] : undefined;
+}
+
 /** Codes whose lower-cased text holds the lower-cased query; the query is not trimmed. */
 export function filterProductCodes(codes: readonly string[], query: string): string[] {
   const needle = query.toLowerCase();
@@ -48,7 +53,7 @@ export function buildProductDetails(code: string, random: () => number = Math.ra
   const describedCategory = pick(productCategories).toLowerCase();
   const describedIndustry = pick(productIndustries).toLowerCase();
   const applications = pick(productIndustries);
-  const price24mm = Object.hasOwn(productPrices24mm, code) ? productPrices24mm[code] : undefined;
+  const price24mm = price24mmOf(code);
   return {
     id: code,
     name: code,
