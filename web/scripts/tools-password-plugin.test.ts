@@ -27,7 +27,7 @@ function loadThroughPlugin(env: string | undefined) {
   if (env === undefined) delete process.env[TOOLS_PASSWORD_ENV];
   else process.env[TOOLS_PASSWORD_ENV] = env;
   try {
-    const plugin = toolsPasswordPlugin() as {
+    const plugin = toolsPasswordPlugin() as unknown as {
       resolveId: (id: string) => string | undefined;
       load: (id: string) => string | undefined;
     };
