@@ -1,0 +1,31 @@
+import { PasswordLock } from "@/components/password-lock";
+import { Dialog, DialogContent, DialogHeader, DialogTitle } from "@/components/ui/dialog";
+import { useNavigate } from "@/lib/router";
+
+export type PasswordDialogProps = {
+  isOpen: boolean;
+  onClose: (open?: boolean) => void;
+  title: string;
+  url: string;
+};
+
+export function PasswordDialog({ isOpen, onClose, title, url }: PasswordDialogProps) {
+  const navigate = useNavigate();
+
+  // `url` is this render's: the reset done by onClose cannot change where we go.
+  const handleUnlock = () => {
+    onClose();
+    navigate(url);
+  };
+
+  return (
+    <Dialog open={isOpen} onOpenChange={onClose}>
+      <DialogContent aria-describedby={undefined}>
+        <DialogHeader>
+          <DialogTitle>Enter Password for {title}</DialogTitle>
+        </DialogHeader>
+        <PasswordLock onUnlock={handleUnlock} />
+      </DialogContent>
+    </Dialog>
+  );
+}
