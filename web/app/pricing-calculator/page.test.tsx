@@ -1,21 +1,14 @@
 import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { renderToString } from "react-dom/server";
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
+import { routes } from "@/app/routes";
+import { RouterProvider, staticRouter } from "@/lib/router";
 import PricingCalculatorPage from "./page";
 
-const router = vi.hoisted(() => ({ query: new URLSearchParams(), suspend: false }));
-vi.mock("@/lib/router", () => ({
-  useQuery: () => {
-    if (router.suspend) throw new Promise(() => {});
-    return router.query;
-  },
-}));
-
-beforeEach(() => {
-  router.query = new URLSearchParams();
-  router.suspend = false;
-});
+// Outside a router the query is read from the document's own address.
+const openAt = (search: string) => window.history.replaceState(null, "", `/pricing-calculator${search}`);
+afterEach(() => openAt(""));
 
 const buttonView = () => within(screen.getByTestId("button-view"));
 const tabView = () => within(screen.getByTestId("tab-view"));
@@ -165,7 +158,7 @@ describe("ProRataCalculator on the page", () => {
   });
 
   it("fills the price from the query while the field is empty, in every panel mounted", async () => {
-    router.query = new URLSearchParams("product=T1250&price=8.43");
+    openAt("?product=T1250&price=8.43");
     const user = renderPage();
     expect(field(buttonView(), "EXGST 24mm Price ($)").value).toBe("8.43");
     const price = field(tabView(), "EXGST 24mm Price ($)");
@@ -184,18 +177,23 @@ describe("ProRataCalculator on the page", () => {
     expect(field(tabView(), "Width (mm)").value).toBe("");
   });
 
-  it.each(["price=8.43", "product=T1250&price=", "product=&price=8.43"])(
+  it.each(["?price=8.43", "?product=T1250&price=", "?product=&price=8.43"])(
     "leaves the price empty for the query %j",
     (query) => {
-      router.query = new URLSearchParams(query);
+      openAt(query);
       renderPage();
       expect(field(tabView(), "EXGST 24mm Price ($)").value).toBe("");
     },
   );
 
   it("prerenders the loading card in place of both panels", () => {
-    router.suspend = true;
-    const html = renderToString(<PricingCalculatorPage />);
+    openAt("?product=T1250&price=8.43");
+    const route = routes.find((r) => r.path === "/pricing-calculator")!;
+    const html = renderToString(
+      <RouterProvider router={staticRouter(route, PricingCalculatorPage)}>
+        <PricingCalculatorPage />
+      </RouterProvider>,
+    );
     expect(html.match(/Loading\.\.\./g)).toHaveLength(2);
     expect(html.match(/Disclaimer: Pro-rata calculations/g)).toHaveLength(2);
     expect(html).not.toContain("New Price");
