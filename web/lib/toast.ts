@@ -49,7 +49,9 @@ function reducer(current: ToastState, action: ToastAction): ToastState {
       return { toasts: [action.toast, ...current.toasts].slice(0, MAX_VISIBLE_TOASTS) };
     case "UPDATE_TOAST":
       return {
-        toasts: current.toasts.map((t) => (t.id === action.toast.id ? { ...t, ...action.toast } : t)),
+        toasts: current.toasts.map((t) =>
+          t.id === action.toast.id ? { ...t, ...action.toast } : t,
+        ),
       };
     case "DISMISS_TOAST": {
       const { toastId } = action;

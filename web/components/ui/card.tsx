@@ -53,7 +53,11 @@ CardContent.displayName = "CardContent";
 
 export function CardFooter({ className, ...props }: React.ComponentProps<"div">) {
   return (
-    <div data-slot="card-footer" className={cn("flex items-center p-6 pt-0", className)} {...props} />
+    <div
+      data-slot="card-footer"
+      className={cn("flex items-center p-6 pt-0", className)}
+      {...props}
+    />
   );
 }
 CardFooter.displayName = "CardFooter";

@@ -30,7 +30,8 @@ export const toastVariants = cva(
     variants: {
       variant: {
         default: "border bg-background",
-        destructive: "destructive group border-destructive bg-destructive text-destructive-foreground",
+        destructive:
+          "destructive group border-destructive bg-destructive text-destructive-foreground",
       },
     },
     defaultVariants: { variant: "default" },

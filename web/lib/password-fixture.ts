@@ -1,0 +1,15 @@
+// For tests: a stand-in for "virtual:tools-password" that pins the password whatever the build's
+// setting is, with few rounds so each check is quick.
+//
+//   vi.mock("virtual:tools-password", async () =>
+//     (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"));
+import { pbkdf2Sync } from "node:crypto";
+
+import type { PasswordDigest } from "@/lib/password";
+
+export function pinnedToolsPassword(password: string): PasswordDigest {
+  const salt = "00112233445566778899aabbccddeeff";
+  const iterations = 1000;
+  const digest = pbkdf2Sync(password, Buffer.from(salt, "hex"), iterations, 32, "sha256");
+  return { salt, iterations, digest: digest.toString("hex") };
+}
