@@ -1,0 +1,54 @@
+import "@/app/globals.css";
+
+import { hydrateRoot } from "react-dom/client";
+
+import { App } from "@/app/app";
+import { routes } from "@/app/routes";
+import { ClientRouter, isClientQueryBailout } from "@/lib/router";
+import { findRoute } from "@/lib/router/route";
+import { readStartupData, type StartupData } from "@/lib/router/startup";
+
+function documentParsed(): Promise<void> {
+  if (document.readyState !== "loading") return Promise.resolve();
+  return new Promise((resolve) =>
+    document.addEventListener("DOMContentLoaded", () => resolve(), { once: true }),
+  );
+}
+
+async function start(startup: StartupData) {
+  const route = startup.route === null ? null : (findRoute(routes, startup.route) ?? null);
+  const Page = route ? (await route.load()).default : null;
+  const router = new ClientRouter({
+    routes,
+    build: startup.build,
+    route,
+    Page,
+    payload:
+      route && startup.page
+        ? {
+            build: startup.build,
+            route: route.path,
+            page: startup.page,
+            segments: startup.segments,
+            layouts: startup.layouts,
+            head: startup.head,
+          }
+        : undefined,
+  });
+  router.start();
+  hydrateRoot(document, <App router={router} stylesheet={startup.stylesheet} />, {
+    // A query-reading boundary is left to the client on purpose; anything else is worth a line.
+    onRecoverableError(error) {
+      if (!isClientQueryBailout(error)) console.error(error);
+    },
+  });
+}
+
+void documentParsed().then(() => {
+  const startup = readStartupData(document);
+  if (!startup) {
+    console.error("The document carries no route data; the page stays as prerendered.");
+    return;
+  }
+  return start(startup);
+});

@@ -1,0 +1,42 @@
+import { useCallback, useMemo } from "react";
+
+import { useRouter, useRouterState } from "./context";
+
+/** Client navigation started by code: pushes a history entry and shows the new page from the top. */
+export function useNavigate(): (href: string) => void {
+  const router = useRouter();
+  return useCallback(
+    (href: string) => {
+      if (router) void router.navigate(href, "push");
+      else window.location.assign(href);
+    },
+    [router],
+  );
+}
+
+/** Thrown while prerendering: the query is only known in the web view. */
+export const CLIENT_QUERY_DIGEST = "quorvale-client-query";
+
+export class ClientQueryBailout extends Error {
+  readonly digest = CLIENT_QUERY_DIGEST;
+  constructor() {
+    super("useQuery() reads the address, which is only known once the page runs; wrap its component in <Suspense>.");
+  }
+}
+
+export function isClientQueryBailout(error: unknown): boolean {
+  return (
+    typeof error === "object" &&
+    error !== null &&
+    (error as { digest?: unknown }).digest === CLIENT_QUERY_DIGEST
+  );
+}
+
+/** The current address's query; its component must sit inside a <Suspense> boundary. */
+export function useQuery(): URLSearchParams {
+  const router = useRouter();
+  const state = useRouterState();
+  if (router?.server) throw new ClientQueryBailout();
+  const search = state ? state.search : typeof window === "undefined" ? "" : window.location.search;
+  return useMemo(() => new URLSearchParams(search), [search]);
+}

@@ -1,0 +1,56 @@
+import { fileURLToPath } from "node:url";
+import path from "node:path";
+import react from "@vitejs/plugin-react";
+import { defineConfig } from "vitest/config";
+
+import { toolsPasswordPlugin } from "./scripts/tools-password-plugin.ts";
+
+const root = path.dirname(fileURLToPath(import.meta.url));
+const appDir = path.join(root, "app");
+
+// A page keeps its route in its script's name: app/procedures/ra-forms/page-<hash>.js.
+function chunkName(chunk: { facadeModuleId: string | null }): string {
+  const id = chunk.facadeModuleId;
+  if (id && id.startsWith(appDir + path.sep) && /[\\/]page\.tsx$/.test(id)) {
+    const route = path.relative(appDir, path.dirname(id)).split(path.sep).join("/");
+    return `_app/static/chunks/app/${route}/page-[hash].js`;
+  }
+  return "_app/static/chunks/[name]-[hash].js";
+}
+
+function assetName(asset: { names: string[] }): string {
+  const name = asset.names[0] ?? "";
+  if (name.endsWith(".css")) return "_app/static/css/[hash][extname]";
+  return "_app/static/media/[name]-[hash][extname]";
+}
+
+export default defineConfig({
+  root,
+  base: "/",
+  plugins: [react(), toolsPasswordPlugin()],
+  resolve: { alias: { "@": root } },
+  // The scripts read the build's manifest; the default out folder is only for a plain `vite build`.
+  build: {
+    outDir: path.join(root, "out", "client"),
+    emptyOutDir: true,
+    assetsDir: "_app/static",
+    manifest: true,
+    assetsInlineLimit: 0,
+    cssCodeSplit: false,
+    sourcemap: false,
+    rolldownOptions: {
+      input: path.join(root, "entry-client.tsx"),
+      output: {
+        entryFileNames: "_app/static/chunks/[name]-[hash].js",
+        chunkFileNames: chunkName,
+        assetFileNames: assetName,
+      },
+    },
+  },
+  test: {
+    environment: "jsdom",
+    setupFiles: ["./test/setup.ts"],
+    include: ["**/*.test.{ts,tsx}"],
+    exclude: ["node_modules/**", "out/**"],
+  },
+});
