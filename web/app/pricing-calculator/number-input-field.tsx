@@ -12,7 +12,14 @@ export interface NumberInputFieldProps {
 
 // Both calculator views are mounted at once with the same field ids, so the label wraps its
 // input instead of pointing at an id that the other view's copy also carries.
-export function NumberInputField({ id, label, placeholder, step, value, onChange }: NumberInputFieldProps) {
+export function NumberInputField({
+  id,
+  label,
+  placeholder,
+  step,
+  value,
+  onChange,
+}: NumberInputFieldProps) {
   return (
     <Label className="flex flex-col gap-2">
       {label}

@@ -7,7 +7,8 @@ import { RouterProvider, staticRouter } from "@/lib/router";
 import PricingCalculatorPage from "./page";
 
 // Outside a router the query is read from the document's own address.
-const openAt = (search: string) => window.history.replaceState(null, "", `/pricing-calculator${search}`);
+const openAt = (search: string) =>
+  window.history.replaceState(null, "", `/pricing-calculator${search}`);
 afterEach(() => openAt(""));
 
 const buttonView = () => within(screen.getByTestId("button-view"));
@@ -111,12 +112,7 @@ describe("ProRataCalculator on the page", () => {
         "Method: Below 24mm (percentage based)",
       ],
     ],
-    [
-      "7.68",
-      "24",
-      "$7.68",
-      ["Calculation: (7.68 ÷ 24) × 24", "Method: Above 24mm (proportional)"],
-    ],
+    ["7.68", "24", "$7.68", ["Calculation: (7.68 ÷ 24) × 24", "Method: Above 24mm (proportional)"]],
     [
       "-7.68",
       "18",

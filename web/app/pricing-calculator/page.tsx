@@ -17,8 +17,8 @@ function ToolPanel({ tool, inputs, onInputs }: ToolPanelProps) {
       <>
         <ProRataPanel />
         <p className="mt-6 border-t pt-4 text-sm text-muted-foreground">
-          Disclaimer: Pro-rata calculations are approximations based on standard conversion
-          rates. Please verify all results.
+          Disclaimer: Pro-rata calculations are approximations based on standard conversion rates.
+          Please verify all results.
         </p>
       </>
     );

@@ -61,6 +61,8 @@ describe("calculateProRata", () => {
     ["8.43", ["3.37", "4.64", "6.41", "8.43", "12.64", "16.86"]],
     ["12.32", ["4.93", "6.78", "9.36", "12.32", "18.48", "24.64"]],
   ])("prices the quick-reference widths from %s", (priceText, prices) => {
-    expect([6, 12, 18, 24, 36, 48].map((w) => calculateProRata(w, priceText).price)).toEqual(prices);
+    expect([6, 12, 18, 24, 36, 48].map((w) => calculateProRata(w, priceText).price)).toEqual(
+      prices,
+    );
   });
 });

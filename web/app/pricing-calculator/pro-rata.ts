@@ -2,6 +2,7 @@ import { toFixedExact } from "@/lib/money";
 import { readNumberField } from "@/lib/number-field";
 
 /** Width in mm to the percentage of the 24 mm price, as the price list gives it. */
+// prettier-ignore
 export const widthPercentageTable: ReadonlyArray<readonly [width: number, percent: number]> = [
   [6, 40], [6.5, 41.023], [7, 42.045], [7.5, 43.75],
   [8, 44.243], [8.5, 45.872], [9, 47.5], [9.5, 48.612],
@@ -14,7 +15,7 @@ export const widthPercentageTable: ReadonlyArray<readonly [width: number, percen
   [20.25, 85], [20.5, 86], [20.75, 87], [21, 88],
   [21.5, 90], [22, 92], [22.5, 94], [23, 96],
   [23.25, 97], [23.5, 98], [23.75, 99], [24, 100],
-]; // prettier-ignore
+];
 
 const percentOf = new Map(widthPercentageTable);
 
@@ -22,7 +23,10 @@ const percentOf = new Map(widthPercentageTable);
 // the largest down, so a whole width beats a fractional one and the larger fraction wins.
 const searchOrder = [
   ...widthPercentageTable.filter(([w]) => Number.isInteger(w)).map(([w]) => w),
-  ...widthPercentageTable.filter(([w]) => !Number.isInteger(w)).map(([w]) => w).reverse(),
+  ...widthPercentageTable
+    .filter(([w]) => !Number.isInteger(w))
+    .map(([w]) => w)
+    .reverse(),
 ];
 
 export function tablePercentage(width: number): number | undefined {

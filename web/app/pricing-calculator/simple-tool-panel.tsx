@@ -30,7 +30,12 @@ export const emptySimpleInputs: SimpleInputs = {
 };
 
 interface SimpleToolSpec<Id extends SimpleToolId> {
-  fields: { name: keyof SimpleInputs[Id] & string; label: string; step?: string; placeholder: string }[];
+  fields: {
+    name: keyof SimpleInputs[Id] & string;
+    label: string;
+    step?: string;
+    placeholder: string;
+  }[];
   columns: string;
   resultLabel: string;
   calculate: (input: SimpleInputs[Id]) => number;
@@ -97,7 +102,11 @@ export interface SimpleToolPanelProps<Id extends SimpleToolId> {
   onChange: (input: SimpleInputs[Id]) => void;
 }
 
-export function SimpleToolPanel<Id extends SimpleToolId>({ tool, input, onChange }: SimpleToolPanelProps<Id>) {
+export function SimpleToolPanel<Id extends SimpleToolId>({
+  tool,
+  input,
+  onChange,
+}: SimpleToolPanelProps<Id>) {
   const spec = simpleToolSpecs[tool] as SimpleToolSpec<Id>;
   const resultText = () => String(spec.calculate(input));
   return (

@@ -62,8 +62,12 @@ describe("ProductCatalogPage", () => {
     const dialog = screen.getByRole("dialog");
     expect(within(dialog).getByRole("heading", { name: "T1250" })).toBeInTheDocument();
     expect(within(dialog).getByText("24mm Price:").nextSibling).toHaveTextContent("$8.43");
-    await userEvent.click(within(dialog).getByRole("button", { name: "Use in Pro-Rata Calculator" }));
-    expect(navigate).toHaveBeenCalledExactlyOnceWith("/pricing-calculator?product=T1250&price=8.43");
+    await userEvent.click(
+      within(dialog).getByRole("button", { name: "Use in Pro-Rata Calculator" }),
+    );
+    expect(navigate).toHaveBeenCalledExactlyOnceWith(
+      "/pricing-calculator?product=T1250&price=8.43",
+    );
   });
 
   it("shows an unpriced product's rows and features with Close alone", async () => {
@@ -73,13 +77,21 @@ describe("ProductCatalogPage", () => {
     expect(within(dialog).getByText("Category:")).toBeInTheDocument();
     expect(within(dialog).getByText("Applications:")).toBeInTheDocument();
     expect(within(dialog).queryByText("24mm Price:")).toBeNull();
-    expect(within(dialog).getAllByRole("listitem").map((item) => item.textContent)).toEqual([
+    expect(
+      within(dialog)
+        .getAllByRole("listitem")
+        .map((item) => item.textContent),
+    ).toEqual([
       "Excellent adhesion to various substrates",
       "High temperature resistance",
       "Quick curing time",
       "Resistant to chemicals and weathering",
     ]);
-    expect(within(dialog).getAllByRole("button").map((b) => b.textContent)).toEqual(["Close", "Close"]);
+    expect(
+      within(dialog)
+        .getAllByRole("button")
+        .map((b) => b.textContent),
+    ).toEqual(["Close", "Close"]);
   });
 
   it("draws the details once per opening and keeps them while the dialog stays open", async () => {

@@ -14,8 +14,7 @@ const versioned = (code: string) => {
   const holdsEachKind = [/ /, /[a-z]/, /\d/, /\./].every((kind) => kind.test(note));
   return rest.length === 1 && part(head) && /^[a-z0-9 .]+$/.test(note) && holdsEachKind;
 };
-const within = (code: string, min: number, max: number) =>
-  code.length >= min && code.length <= max;
+const within = (code: string, min: number, max: number) => code.length >= min && code.length <= max;
 
 describe("productCodes", () => {
   it("holds 215 distinct codes of the catalog's shapes in code-unit order", () => {

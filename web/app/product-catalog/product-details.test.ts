@@ -28,7 +28,10 @@ describe("filterProductCodes", () => {
 });
 
 describe("buildProductDetails", () => {
-  const sequence = (...values: number[]) => () => values.shift()!;
+  const sequence =
+    (...values: number[]) =>
+    () =>
+      values.shift()!;
 
   it("draws category, description words and applications in order from the source", () => {
     const details = buildProductDetails("T1250", sequence(0.45, 0.99, 0, 0.6));

@@ -45,8 +45,11 @@ export function filterProductCodes(codes: readonly string[], query: string): str
 }
 
 /** The details shown for a code; every call draws its four words anew. */
-export function buildProductDetails(code: string, random: () => number = Math.random): ProductDetails {
-  const pick = <T,>(words: readonly T[]) => words[Math.floor(random() * words.length)];
+export function buildProductDetails(
+  code: string,
+  random: () => number = Math.random,
+): ProductDetails {
+  const pick = <T>(words: readonly T[]) => words[Math.floor(random() * words.length)];
   // The draws are independent and in this order: category, description's category,
   // description's industry, applications.
   const category = pick(productCategories);
