@@ -1,0 +1,124 @@
+// Answers every stored asset once through the road beside a bare one-shot decode of the same
+// streams, and prints the road's cost as a multiple of the bare decode (goal: at most 1.15).
+#include <benchmark/benchmark.h>
+#include <brotli/decode.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "manifest/road/asset_road.h"
+#include "manifest/road/embedded_asset_store.h"
+#include "manifest/road/origin.h"
+
+namespace {
+
+using namespace quorvale;
+
+struct Stream {
+  const AssetEntry* entry;
+  std::size_t decoded_size;
+  std::string uri;
+};
+
+const EmbeddedAssetStore& store() {
+  static const EmbeddedAssetStore instance(embedded_asset_table());
+  return instance;
+}
+
+// Streams that decode; a store may hold a damaged one on purpose, which the road would answer
+// with another file.
+const std::vector<Stream>& streams() {
+  static const std::vector<Stream> all = [] {
+    std::vector<Stream> found;
+    for (const AssetEntry& entry : store().entries()) {
+      if (auto bytes = store().lookup(entry.key)) {
+        found.push_back({&entry, bytes->size(), std::string(kAppOrigin) + std::string(entry.key)});
+      }
+    }
+    return found;
+  }();
+  return all;
+}
+
+void BM_Road(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const Stream& stream : streams()) {
+      AssetResponse response =
+          handle_asset_request(store(), AssetRequest{"GET", stream.uri, {}, {}}, kAppOrigin);
+      benchmark::DoNotOptimize(response.body.data());
+    }
+  }
+}
+BENCHMARK(BM_Road)->Unit(benchmark::kMicrosecond);
+
+void BM_BareDecode(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const Stream& stream : streams()) {
+      std::vector<std::uint8_t> out(stream.decoded_size);
+      std::size_t size = out.size();
+      BrotliDecoderDecompress(stream.entry->compressed.size(), stream.entry->compressed.data(),
+                              &size, out.data());
+      benchmark::DoNotOptimize(out.data());
+    }
+  }
+}
+BENCHMARK(BM_BareDecode)->Unit(benchmark::kMicrosecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double time(const std::string& name) const {
+    const auto it = times_.find(name);
+    return it == times_.end() ? 0 : it->second;
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+void print_weight() {
+  std::size_t compressed = 0;
+  for (const AssetEntry& entry : store().entries()) compressed += entry.compressed.size();
+  std::size_t decoded = 0;
+  const Stream* largest = nullptr;
+  for (const Stream& stream : streams()) {
+    decoded += stream.decoded_size;
+    if (stream.entry->key.ends_with(".html") &&
+        (largest == nullptr || stream.decoded_size > largest->decoded_size)) {
+      largest = &stream;
+    }
+  }
+  std::printf("store: %zu entries, %zu bytes compressed, %zu decompressed (%zu streams decode)\n",
+              store().entries().size(), compressed, decoded, streams().size());
+  if (largest != nullptr) {
+    std::printf("largest document: %.*s, %zu bytes compressed, %zu decompressed\n",
+                static_cast<int>(largest->entry->key.size()), largest->entry->key.data(),
+                largest->entry->compressed.size(), largest->decoded_size);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Without this, whichever side runs first pays for glibc giving freed heap back to the system
+  // and mapping it again (the threshold moves after the first large free), and the figure
+  // measures that rather than the road.
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  benchmark::Initialize(&argc, argv);
+  print_weight();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double bare = reporter.time("BM_BareDecode");
+  if (bare > 0) {
+    std::printf("road / bare decode: %.3f (goal <= 1.15)\n", reporter.time("BM_Road") / bare);
+  }
+  benchmark::Shutdown();
+  return 0;
+}
