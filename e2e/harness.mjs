@@ -130,7 +130,8 @@ export async function makeProfile() {
     XDG_CONFIG_HOME: profile.configHome,
     XDG_CACHE_HOME: profile.cacheHome,
   });
-  profile.remove = () => rm(root, { recursive: true, force: true });
+  // The engine's helper processes may still be writing their caches for a moment.
+  profile.remove = () => rm(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   return profile;
 }
 
@@ -146,8 +147,8 @@ function baseEnv(extra) {
 
 // Starts the executable directly; resolves with its status and output once it ends.
 // `whileRunning(child)` may act on it (for example close its window).
-export async function runPlain({ env = {}, timeout = 30000, whileRunning } = {}) {
-  const child = spawn(binaryPath(), [], { env: baseEnv(env), stdio: ["ignore", "pipe", "pipe"] });
+export async function runPlain({ env = {}, args = [], timeout = 30000, whileRunning } = {}) {
+  const child = spawn(binaryPath(), args, { env: baseEnv(env), stdio: ["ignore", "pipe", "pipe"] });
   let stdout = "";
   let stderr = "";
   child.stdout.on("data", (chunk) => (stdout += chunk));
@@ -164,11 +165,12 @@ export async function runPlain({ env = {}, timeout = 30000, whileRunning } = {})
   }
 }
 
-// The test tool that sizes and closes top-level windows on the display (CTest passes it).
-export async function xWindow(display, verb, title = WINDOW_TITLE) {
+// The test tool (CTest passes it) that sizes and closes top-level windows on the display and
+// types or turns the wheel through the X server, the way real input arrives.
+export async function xWindow(display, verb, title = WINDOW_TITLE, ...more) {
   const tool = process.env.QUORVALE_X_WINDOW;
   if (!tool) throw new Error("QUORVALE_X_WINDOW must name the x_window tool");
-  const child = spawn(tool, [verb, title], {
+  const child = spawn(tool, [verb, title, ...more], {
     env: { ...process.env, DISPLAY: display },
     stdio: ["ignore", "pipe", "pipe"],
   });

@@ -1,18 +1,22 @@
 // Test tool for the X display the end-to-end tests run on, which has no window manager:
-//   x_window size <title>    waits for the mapped top-level window titled <title>, prints
-//                            "<width> <height>" of its client area
-//   x_window close <title>   the same, then asks it to close as a window manager's close
-//                            button or Alt+F4 does (WM_DELETE_WINDOW)
+//   x_window size <title>             waits for the mapped top-level window titled <title>,
+//                                     prints "<width> <height>" of its client area
+//   x_window close <title>            asks it to close as a window manager's close button or
+//                                     Alt+F4 does (WM_DELETE_WINDOW)
+//   x_window keys <title> <combo>...  focuses it and types each combo ("ctrl+shift+equal",
+//                                     "F12", "a") through the X server, as a keyboard would
+//   x_window wheel <title> [ctrl]     turns the wheel up over its middle, with Ctrl held if asked
 // Exits 1 when no such window appears within ten seconds.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,11 +56,71 @@ Window find_window(Display* display, const std::string& title) {
   return found;
 }
 
+void pause_briefly(Display* display) {
+  XSync(display, False);
+  usleep(30 * 1000);
+}
+
+void set_key(Display* display, KeySym symbol, bool down) {
+  XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), down ? True : False, 0);
+  pause_briefly(display);
+}
+
+// "ctrl+shift+equal": modifiers first, in order, then the key; released in reverse.
+bool type_combo(Display* display, const std::string& combo) {
+  std::vector<KeySym> keys;
+  std::size_t start = 0;
+  while (start <= combo.size()) {
+    const std::size_t plus = combo.find('+', start);
+    const std::string part = combo.substr(start, plus == std::string::npos ? plus : plus - start);
+    KeySym symbol = part == "ctrl"    ? XK_Control_L
+                    : part == "shift" ? XK_Shift_L
+                    : part == "alt"   ? XK_Alt_L
+                                      : XStringToKeysym(part.c_str());
+    if (symbol == NoSymbol || XKeysymToKeycode(display, symbol) == 0) return false;
+    keys.push_back(symbol);
+    if (plus == std::string::npos) break;
+    start = plus + 1;
+  }
+  for (KeySym symbol : keys) set_key(display, symbol, true);
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) set_key(display, *it, false);
+  return true;
+}
+
+void focus(Display* display, Window window) {
+  XRaiseWindow(display, window);
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  pause_briefly(display);
+}
+
+void wheel(Display* display, Window window, bool with_ctrl) {
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, window, &attributes);
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2,
+                        attributes.height / 2, &x, &y, &child);
+  XTestFakeMotionEvent(display, -1, x, y, 0);
+  pause_briefly(display);
+  if (with_ctrl) set_key(display, XK_Control_L, true);
+  for (int i = 0; i < 3; ++i) {
+    XTestFakeButtonEvent(display, 4, True, 0);
+    XTestFakeButtonEvent(display, 4, False, 0);
+    pause_briefly(display);
+  }
+  if (with_ctrl) set_key(display, XK_Control_L, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "size") != 0 && std::strcmp(argv[1], "close") != 0)) {
-    std::fprintf(stderr, "usage: x_window size|close <title>\n");
+  const std::string verb = argc >= 3 ? argv[1] : "";
+  const bool known = (argc == 3 && (verb == "size" || verb == "close")) ||
+                     (argc >= 4 && verb == "keys") ||
+                     (verb == "wheel" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "ctrl")));
+  if (!known) {
+    std::fprintf(stderr, "usage: x_window size|close <title> | keys <title> <combo>... | "
+                         "wheel <title> [ctrl]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -73,7 +137,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "x_window: no window titled \"%s\"\n", argv[2]);
     return 1;
   }
-  if (std::strcmp(argv[1], "size") == 0) {
+  if (verb == "keys") {
+    focus(display, window);
+    for (int i = 3; i < argc; ++i) {
+      if (!type_combo(display, argv[i])) {
+        std::fprintf(stderr, "x_window: unknown key combo \"%s\"\n", argv[i]);
+        return 2;
+      }
+    }
+  } else if (verb == "wheel") {
+    focus(display, window);
+    wheel(display, window, argc == 4);
+  } else if (verb == "size") {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
     std::printf("%d %d\n", attributes.width, attributes.height);

@@ -1,0 +1,48 @@
+// The executable started directly, without WebDriver: its exit statuses and fatal messages.
+import assert from "node:assert/strict";
+import { writeFile } from "node:fs/promises";
+import path from "node:path";
+import { test } from "node:test";
+
+import { makeProfile, runPlain, startDisplay, xWindow } from "./harness.mjs";
+
+async function withDisplayAndProfile(t) {
+  const screen = await startDisplay();
+  const profile = await makeProfile();
+  t.after(async () => {
+    await screen.stop();
+    await profile.remove();
+  });
+  return { screen, profile };
+}
+
+test("without a display it ends with 101 and one clear reason", async (t) => {
+  const profile = await makeProfile();
+  t.after(() => profile.remove());
+  const { status, stderr } = await runPlain({ env: { ...profile.env(), DISPLAY: "" } });
+  assert.equal(status, 101);
+  assert.match(stderr, /^thread 'main' failed at src\/host\/[\w.]+:\d+:\d+:\nFailed to setup app: cannot open a display/);
+  assert.match(stderr, /QUORVALE_BACKTRACE=1/);
+});
+
+test("a user-data folder that cannot be created fails the set-up before any window", async (t) => {
+  const { screen, profile } = await withDisplayAndProfile(t);
+  const blocker = path.join(profile.root, "not-a-folder");
+  await writeFile(blocker, "a file where the data folder's parent should be");
+  const { status, stderr } = await runPlain({
+    env: { ...profile.env(), DISPLAY: screen.display, XDG_DATA_HOME: blocker },
+  });
+  assert.equal(status, 101);
+  assert.match(stderr, /Failed to setup app: cannot create the folder .*not-a-folder\/com\.corvantis\.quorvale: Not a directory/);
+});
+
+test("closing the window ends the process with status 0, arguments changing nothing", async (t) => {
+  const { screen, profile } = await withDisplayAndProfile(t);
+  const { status, stderr } = await runPlain({
+    env: { ...profile.env(), DISPLAY: screen.display },
+    args: ["--help", "index.html"],
+    whileRunning: () => xWindow(screen.display, "close"),
+  });
+  assert.equal(stderr, "");
+  assert.equal(status, 0);
+});
