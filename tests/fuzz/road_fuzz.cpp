@@ -39,8 +39,7 @@ AssetRequest decode(std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const EmbeddedAssetStore store(embedded_asset_table());
-  const AssetRequest request =
-      decode(std::string_view(reinterpret_cast<const char*>(data), size));
+  const AssetRequest request = decode(std::string_view(reinterpret_cast<const char*>(data), size));
   const AssetResponse response = handle_asset_request(store, request, kAppOrigin);
 
   // The fixture holds a home page, so every address must be answered with a stored file.

@@ -1,8 +1,9 @@
+#include "manifest/road/asset_key.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "manifest/road/asset_key.h"
 #include "manifest/road/percent_decoding.h"
 #include "manifest/road/utf8_text.h"
 
@@ -71,14 +72,14 @@ TEST(PercentDecode, ReplacesIllFormedUtf8ByMaximalSubparts) {
   } cases[] = {
       {"%FF", replaced(1)},
       {"%80", replaced(1)},
-      {"%C0%AF", replaced(2)},              // overlong "/"
-      {"%E0%80%AF", replaced(3)},           // overlong, three bytes
-      {"%F0%80%80%AF", replaced(4)},        // overlong, four bytes
-      {"%ED%A0%80", replaced(3)},           // surrogate
-      {"%F4%90%80%80", replaced(4)},        // above U+10FFFF
-      {"%F5%80", replaced(2)},              // never a lead byte
-      {"%E2%82", replaced(1)},              // truncated at the end
-      {"%F0%9F%98x", replaced(1) + "x"},    // truncated before ASCII
+      {"%C0%AF", replaced(2)},            // overlong "/"
+      {"%E0%80%AF", replaced(3)},         // overlong, three bytes
+      {"%F0%80%80%AF", replaced(4)},      // overlong, four bytes
+      {"%ED%A0%80", replaced(3)},         // surrogate
+      {"%F4%90%80%80", replaced(4)},      // above U+10FFFF
+      {"%F5%80", replaced(2)},            // never a lead byte
+      {"%E2%82", replaced(1)},            // truncated at the end
+      {"%F0%9F%98x", replaced(1) + "x"},  // truncated before ASCII
       {"%E2%82%E2%82%AC", replaced(1) + "\xE2\x82\xAC"},
       {"%C2%C2%A9", replaced(1) + "\xC2\xA9"},
       {"%F4%8F%BF%BF", "\xF4\x8F\xBF\xBF"},  // U+10FFFF itself is fine
@@ -88,8 +89,11 @@ TEST(PercentDecode, ReplacesIllFormedUtf8ByMaximalSubparts) {
 }
 
 TEST(Utf8Text, ValidityAgreesWithRepair) {
-  const std::string texts[] = {"", "plain ascii that is longer than eight bytes",
-                               "caf\xC3\xA9 \xF0\x9F\x98\x80", "abcdefgh\xFF", "\xED\xBF\xBF",
+  const std::string texts[] = {"",
+                               "plain ascii that is longer than eight bytes",
+                               "caf\xC3\xA9 \xF0\x9F\x98\x80",
+                               "abcdefgh\xFF",
+                               "\xED\xBF\xBF",
                                std::string(1000, 'a') + "\xC3"};
   for (const std::string& text : texts) {
     const bool valid = is_valid_utf8(as_bytes_of(text));

@@ -151,9 +151,9 @@ TEST(AssetRoad, HostileAddressesAreAnsweredFromTheStoreAlone) {
 
 TEST(AssetRoad, MethodHeadersAndBodyPlayNoPart) {
   const std::string json = R"({"name":"A","description":"B"})";
-  const AssetResponse feedback =
-      request(kOrigin + "/api/feedback", "POST", std::vector<std::uint8_t>(json.begin(), json.end()),
-              {{"Content-Type", "application/json"}});
+  const AssetResponse feedback = request(kOrigin + "/api/feedback", "POST",
+                                         std::vector<std::uint8_t>(json.begin(), json.end()),
+                                         {{"Content-Type", "application/json"}});
   expect_served({"/api/feedback", "text/html", "/index.html"}, "POST");
   EXPECT_EQ(feedback.body, stored("/index.html"));
 
@@ -177,8 +177,8 @@ TEST(AssetRoad, AnswersFiveHundredOnlyWhenTheHomePageCannotBeProduced) {
   // The home page's key holding the damaged stream.
   const AssetEntry damaged_home[] = {{"/index.html", entry("/broken.html").compressed},
                                      entry("/quotes.txt")};
-  for (const auto& entries : {std::span<const AssetEntry>(without_home),
-                              std::span<const AssetEntry>(damaged_home)}) {
+  for (const auto& entries :
+       {std::span<const AssetEntry>(without_home), std::span<const AssetEntry>(damaged_home)}) {
     const AssetTable table{entries, {}};
     const EmbeddedAssetStore store(table);
     const struct {

@@ -1,10 +1,11 @@
+#include "manifest/road/content_type.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "manifest/road/content_type.h"
 #include "manifest/road/sniffer.h"
 #include "manifest/road/utf8_text.h"
 
@@ -22,18 +23,30 @@ TEST(TypeFromExtension, FollowsTheTableCaseSensitivelyWithFallback) {
     std::string_view name;
     std::string_view type;
   } cases[] = {
-      {"a.bin", "application/octet-stream"}, {"a.css", "text/css"},
-      {"a.less", "text/css"},                {"a.sass", "text/css"},
-      {"a.styl", "text/css"},                {"a.csv", "text/csv"},
-      {"a.html", "text/html"},               {"a.ico", "image/vnd.microsoft.icon"},
-      {"a.js", "text/javascript"},           {"a.mjs", "text/javascript"},
-      {"a.json", "application/json"},        {"a.jsonld", "application/ld+json"},
-      {"a.mp4", "video/mp4"},                {"a.rtf", "application/rtf"},
-      {"a.svg", "image/svg+xml"},            {"a.txt", "text/plain"},
-      {"a.TXT", "fallback"},                 {"a.png", "fallback"},
-      {"a.woff2", "fallback"},               {"txt", "text/plain"},
-      {"quotes", "fallback"},                {"dir.css/file", "fallback"},
-      {"a.tar.js", "text/javascript"},       {"a.", "fallback"},
+      {"a.bin", "application/octet-stream"},
+      {"a.css", "text/css"},
+      {"a.less", "text/css"},
+      {"a.sass", "text/css"},
+      {"a.styl", "text/css"},
+      {"a.csv", "text/csv"},
+      {"a.html", "text/html"},
+      {"a.ico", "image/vnd.microsoft.icon"},
+      {"a.js", "text/javascript"},
+      {"a.mjs", "text/javascript"},
+      {"a.json", "application/json"},
+      {"a.jsonld", "application/ld+json"},
+      {"a.mp4", "video/mp4"},
+      {"a.rtf", "application/rtf"},
+      {"a.svg", "image/svg+xml"},
+      {"a.txt", "text/plain"},
+      {"a.TXT", "fallback"},
+      {"a.png", "fallback"},
+      {"a.woff2", "fallback"},
+      {"txt", "text/plain"},
+      {"quotes", "fallback"},
+      {"dir.css/file", "fallback"},
+      {"a.tar.js", "text/javascript"},
+      {"a.", "fallback"},
   };
   for (const auto& c : cases) EXPECT_EQ(type_from_extension(c.name, "fallback"), c.type) << c.name;
 }
@@ -76,11 +89,17 @@ TEST(Sniffer, KnowsCommonBinaryFormatsAndEarlierFamiliesWin) {
       {"%PDF-1.7", "application/pdf"},
       {"PK\x03\x04....", "application/zip"},
       {"\x1F\x8B\x08\0"s, "application/gzip"},
-      {"\x7F" "ELF\x02", "application/x-executable"},
+      {"\x7F"
+       "ELF\x02",
+       "application/x-executable"},
       {"\0\x01\0\0\0\x0C"s, "application/font-sfnt"},
       {"OTTO\0\x0C"s, "application/font-sfnt"},
-      {"\0\0\0\x18" "ftypisom"s, "video/mp4"},
-      {"\0\0\0\x18" "ftypavif"s, "image/avif"},
+      {"\0\0\0\x18"
+       "ftypisom"s,
+       "video/mp4"},
+      {"\0\0\0\x18"
+       "ftypavif"s,
+       "image/avif"},
       {"<?xml version=\"1.0\"?><svg/>", "text/xml"},
       {"#!/bin/sh\n", "text/x-shellscript"},
       {"MZ<html>", "application/vnd.microsoft.portable-executable"},
@@ -100,13 +119,13 @@ TEST(ContentTypeFor, SniffsFirstExceptSvgAndFallsBackToTheExtension) {
     std::string_view name;
     std::string_view type;
   } cases[] = {
-      {xml, "placeholder.svg", "image/svg+xml"},      // never sniffed
+      {xml, "placeholder.svg", "image/svg+xml"},  // never sniffed
       {png, "logo.svg", "image/svg+xml"},
-      {xml, "placeholder.SVG", "text/xml"},           // the svg rule is case-sensitive
+      {xml, "placeholder.SVG", "text/xml"},  // the svg rule is case-sensitive
       {page, "quotes", "text/html"},
-      {page, "missing.txt", "text/html"},             // sniffing beats the extension
+      {page, "missing.txt", "text/html"},  // sniffing beats the extension
       {png, "picture.jpg", "image/png"},
-      {"words", "picture.png", "text/html"},          // no signature, no extension entry
+      {"words", "picture.png", "text/html"},  // no signature, no extension entry
       {"words", "quotes.txt", "text/plain"},
       {"export {}", "app.js", "text/javascript"},
       {"wOF2\0\x01\0\0"s, "font.woff2", "application/font-woff"},

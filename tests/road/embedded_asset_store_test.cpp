@@ -22,8 +22,9 @@ std::vector<std::uint8_t> source_file(const std::string& key) {
 TEST(EmbeddedAssetStore, EveryIntactEntryDecodesToItsSourceFile) {
   const auto entries = fixture_store().entries();
   ASSERT_FALSE(entries.empty());
-  EXPECT_TRUE(std::is_sorted(entries.begin(), entries.end(),
-                             [](const AssetEntry& a, const AssetEntry& b) { return a.key < b.key; }));
+  EXPECT_TRUE(
+      std::is_sorted(entries.begin(), entries.end(),
+                     [](const AssetEntry& a, const AssetEntry& b) { return a.key < b.key; }));
   for (const AssetEntry& entry : entries) {
     if (entry.key == "/broken.html") continue;  // stored damaged on purpose
     const auto bytes = fixture_store().lookup(entry.key);
@@ -58,7 +59,7 @@ TEST(EmbeddedAssetStore, AnyStreamThatDoesNotDecodeIsAMiss) {
   const std::vector<std::uint8_t> empty;
 
   const AssetEntry entries[] = {
-      {"/a-empty", empty}, {"/b-garbage", garbage}, {"/c-intact", intact},
+      {"/a-empty", empty},       {"/b-garbage", garbage},     {"/c-intact", intact},
       {"/d-trailing", trailing}, {"/e-truncated", truncated},
   };
   const AssetTable table{entries, {}};

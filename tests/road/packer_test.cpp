@@ -1,13 +1,13 @@
 // Runs the packer binary on throw-away folders.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST_F(Packer, RefusesToDamageAKeyItDoesNotHold) {
 TEST_F(Packer, WritesTheSameSourceForTheSameSiteAndReportsItsWeight) {
   write(site() / "index.html", "<!DOCTYPE html><p>home</p>");
   write(site() / "app.js", "console.log(1);");
-  write(site() / "deep" / "caf\xC3\xA9.html", "<!DOCTYPE html><p>" + std::string(500, 'x') + "</p>");
+  write(site() / "deep" / "caf\xC3\xA9.html",
+        "<!DOCTYPE html><p>" + std::string(500, 'x') + "</p>");
   ASSERT_EQ(pack().status, 0);
   const std::string first = read(output());
   const std::string weight = read(report());

@@ -25,10 +25,10 @@ inline std::vector<std::uint8_t> stored(std::string_view key) {
 
 inline AssetResponse request(std::string uri, std::string method = "GET",
                              std::vector<std::uint8_t> body = {}, HeaderList headers = {}) {
-  return handle_asset_request(fixture_store(),
-                              AssetRequest{std::move(method), std::move(uri), std::move(headers),
-                                           std::move(body)},
-                              kAppOrigin);
+  return handle_asset_request(
+      fixture_store(),
+      AssetRequest{std::move(method), std::move(uri), std::move(headers), std::move(body)},
+      kAppOrigin);
 }
 
 inline std::string header(const AssetResponse& response, std::string_view name) {

@@ -3,6 +3,8 @@
 // Packs an exported site into a generated asset table. On any refusal nothing is written, so a
 // failed build never leaves a half-made store behind. --damage cuts one stored stream short; it
 // exists so the test fixture can show how the road treats a stream that does not decode.
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "packed_asset.h"
 #include "site_files.h"
@@ -110,14 +110,14 @@ int main(int argc, char** argv) {
   auto assets = pack_site(options.value());
   if (!assets) return fail(assets.error().message + "; nothing written");
 
-  if (auto written = write_file(options.value().output,
-                                quorvale::packer::table_source(assets.value()));
+  if (auto written =
+          write_file(options.value().output, quorvale::packer::table_source(assets.value()));
       !written) {
     return fail(written.error().message);
   }
   if (options.value().report) {
-    if (auto written = write_file(*options.value().report,
-                                  quorvale::packer::weight_report(assets.value()));
+    if (auto written =
+            write_file(*options.value().report, quorvale::packer::weight_report(assets.value()));
         !written) {
       return fail(written.error().message);
     }

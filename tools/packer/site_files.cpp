@@ -30,7 +30,8 @@ Result<std::vector<std::uint8_t>> read_bytes(const fs::path& path) {
   if (error || !in) return Error{"cannot read " + path.string()};
   std::vector<std::uint8_t> bytes(size);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (static_cast<std::uintmax_t>(in.gcount()) != size) return Error{"cannot read " + path.string()};
+  if (static_cast<std::uintmax_t>(in.gcount()) != size)
+    return Error{"cannot read " + path.string()};
   return bytes;
 }
 

@@ -99,9 +99,8 @@ std::string weight_report(const std::vector<PackedAsset>& assets) {
   out += "compressed bytes: " + std::to_string(compressed) + "\n";
   out += "decompressed bytes: " + std::to_string(original) + "\n";
   if (largest != nullptr) {
-    out += "largest document: " + largest->key + " (" +
-           std::to_string(largest->compressed.size()) + " bytes compressed, " +
-           std::to_string(largest->original_size) + " decompressed)\n";
+    out += "largest document: " + largest->key + " (" + std::to_string(largest->compressed.size()) +
+           " bytes compressed, " + std::to_string(largest->original_size) + " decompressed)\n";
   }
   return out;
 }

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "manifest/road/embedded_asset_store.h"
 #include "manifest/result.h"
+#include "manifest/road/embedded_asset_store.h"
 
 namespace quorvale {
 

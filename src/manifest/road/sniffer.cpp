@@ -1,6 +1,5 @@
 #include "manifest/road/sniffer.h"
 
-
 namespace quorvale {
 namespace {
 
@@ -33,7 +32,10 @@ constexpr std::string_view kZip = "application/zip";
 constexpr BinarySignature kBinarySignatures[] = {
     // Executables and programs.
     {"application/wasm", {0, "\0asm"sv}},
-    {"application/x-executable", {0, "\x7F" "ELF"sv}},
+    {"application/x-executable",
+     {0,
+      "\x7F"
+      "ELF"sv}},
     {"application/vnd.microsoft.portable-executable", {0, "MZ"sv}},
     {"application/java", {0, "\xCA\xFE\xBA\xBE"sv}},
     {"application/x-mach-binary", {0, "\xFE\xED\xFA\xCE"sv}},
@@ -106,7 +108,10 @@ constexpr BinarySignature kBinarySignatures[] = {
     {kZip, {0, "PK\x07\x08"sv}},
     {"application/gzip", {0, "\x1F\x8B\x08"sv}},
     {"application/x-bzip2", {0, "BZh"sv}},
-    {"application/x-xz", {0, "\xFD" "7zXZ\0"sv}},
+    {"application/x-xz",
+     {0,
+      "\xFD"
+      "7zXZ\0"sv}},
     {"application/x-7z-compressed", {0, "7z\xBC\xAF\x27\x1C"sv}},
     {"application/vnd.rar", {0, "Rar!\x1A\x07"sv}},
     {"application/x-tar", {257, "ustar"sv}},
@@ -122,8 +127,9 @@ constexpr BinarySignature kBinarySignatures[] = {
 };
 
 constexpr std::string_view kHtmlTags[] = {
-    "<!DOCTYPE HTML", "<HTML", "<HEAD", "<SCRIPT", "<IFRAME", "<H1",    "<DIV", "<FONT", "<TABLE",
-    "<A",             "<STYLE", "<TITLE", "<B",     "<BODY",   "<BR", "<P",   "<!--",
+    "<!DOCTYPE HTML", "<HTML", "<HEAD",  "<SCRIPT", "<IFRAME", "<H1",   "<DIV", "<FONT",
+    "<TABLE",         "<A",    "<STYLE", "<TITLE",  "<B",      "<BODY", "<BR",  "<P",
+    "<!--",
 };
 constexpr std::string_view kXmlPrefixes[] = {"<?XML"};
 constexpr std::string_view kShellPrefixes[] = {"#!"};
