@@ -70,7 +70,10 @@ export default function SuppliersPage() {
 
   const handleDelete = (id: number) => {
     if (!save(suppliers.filter((record) => record.id !== id))) return;
-    toast({ title: "Supplier Deleted", description: "The supplier has been successfully removed." });
+    toast({
+      title: "Supplier Deleted",
+      description: "The supplier has been successfully removed.",
+    });
   };
 
   const handleSubmit = () => {
@@ -87,10 +90,16 @@ export default function SuppliersPage() {
         record.id === editTarget.id ? editedSupplier(record, form) : record,
       );
       if (!save(next)) return;
-      toast({ title: "Supplier Updated", description: "The supplier has been successfully updated." });
+      toast({
+        title: "Supplier Updated",
+        description: "The supplier has been successfully updated.",
+      });
     } else {
       if (!save([...suppliers, newSupplier(form, Date.now())])) return;
-      toast({ title: "Supplier Added", description: "The new supplier has been successfully added." });
+      toast({
+        title: "Supplier Added",
+        description: "The new supplier has been successfully added.",
+      });
     }
     setDialogOpen(false);
     endEdit();

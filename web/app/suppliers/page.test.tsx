@@ -1,0 +1,225 @@
+import { render, screen, waitFor, within } from "@testing-library/react";
+import userEvent from "@testing-library/user-event";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+import { toast } from "@/lib/toast";
+
+import SuppliersPage from "./page";
+
+vi.mock("virtual:tools-password", async () => {
+  const { pbkdf2Sync } = await import("node:crypto");
+  const salt = "00112233445566778899aabbccddeeff";
+  const digest = pbkdf2Sync("Quill719!", Buffer.from(salt, "hex"), 1000, 32, "sha256");
+  return { salt, iterations: 1000, digest: digest.toString("hex") };
+});
+
+vi.mock("@/lib/toast", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("@/lib/toast")>();
+  return { ...actual, toast: vi.fn(actual.toast) };
+});
+
+const toastSpy = vi.mocked(toast);
+const acme = { id: 1700000000001, name: "Acme", contact: "Ann", email: "", phone: "" };
+const bolt = { id: 1700000000002, name: "Bolt", contact: "Bob", email: "b@bolt", phone: "555" };
+
+const stored = () => localStorage.getItem("suppliers");
+const lastToast = () => toastSpy.mock.lastCall?.[0];
+const bodyRows = () => screen.getAllByRole("row", { hidden: true }).slice(1);
+// Read past the dialog, which hides the page from the accessibility tree while open.
+const rowTexts = () =>
+  bodyRows().map((row) =>
+    Array.from(row.querySelectorAll("td"))
+      .slice(0, 4)
+      .map((cell) => cell.textContent),
+  );
+
+async function openPage(storedText?: string) {
+  if (storedText !== undefined) localStorage.setItem("suppliers", storedText);
+  const user = userEvent.setup();
+  render(<SuppliersPage />);
+  expect(screen.queryByRole("table")).toBeNull();
+  await user.type(screen.getByPlaceholderText("Enter password"), "Quill719!{Enter}");
+  await screen.findByRole("table");
+  return user;
+}
+
+async function fill(user: ReturnType<typeof userEvent.setup>, values: Record<string, string>) {
+  for (const [label, value] of Object.entries(values)) {
+    const field = screen.getByLabelText(label);
+    await user.clear(field);
+    if (value) await user.type(field, value);
+  }
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  toastSpy.mockClear();
+  vi.spyOn(console, "error").mockImplementation(() => {});
+});
+afterEach(() => vi.restoreAllMocks());
+
+describe("SuppliersPage", () => {
+  it("starts locked and shows the head row alone when nothing is stored", async () => {
+    await openPage();
+    expect(screen.getAllByRole("row")).toHaveLength(1);
+    expect(stored()).toBeNull();
+  });
+
+  it("appends added records with their keys in order, a blank name passing", async () => {
+    const user = await openPage(JSON.stringify([acme]));
+    vi.spyOn(Date, "now").mockReturnValue(1700000000555);
+    await user.click(screen.getByRole("button", { name: "Add Supplier" }));
+    expect(screen.getByRole("dialog", { name: "Add New Supplier" })).toBeVisible();
+    await fill(user, { "Company Name *": " ", "Contact Person *": "Cy", Phone: "021 555" });
+    await user.click(
+      within(screen.getByRole("dialog")).getByRole("button", { name: "Add Supplier" }),
+    );
+
+    expect(stored()).toBe(
+      `[${JSON.stringify(acme)},{"id":1700000000555,"name":" ","contact":"Cy","email":"","phone":"021 555"}]`,
+    );
+    expect(lastToast()).toEqual({
+      title: "Supplier Added",
+      description: "The new supplier has been successfully added.",
+    });
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(rowTexts()).toEqual([
+      ["Acme", "Ann", "", ""],
+      [" ", "Cy", "", "021 555"],
+    ]);
+  });
+
+  it("edits in place, keeping the id, and submits on Enter in Phone", async () => {
+    const user = await openPage(JSON.stringify([acme, bolt]));
+    await user.click(within(bodyRows()[0]).getByRole("button", { name: "Edit" }));
+    expect(screen.getByRole("dialog", { name: "Edit Supplier" })).toBeVisible();
+    expect(screen.getByLabelText("Company Name *")).toHaveValue("Acme");
+    await fill(user, { "Contact Person *": "Ada" });
+    await user.type(screen.getByLabelText("Phone"), "9{Enter}");
+
+    expect(JSON.parse(stored()!)).toEqual([{ ...acme, contact: "Ada", phone: "9" }, bolt]);
+    expect(lastToast()?.title).toBe("Supplier Updated");
+    expect(rowTexts()[0]).toEqual(["Acme", "Ada", "", "9"]);
+  });
+
+  it("never saves on Cancel; an edit is dropped, an add keeps its text", async () => {
+    const text = JSON.stringify([acme]);
+    const user = await openPage(text);
+    await user.click(screen.getByRole("button", { name: "Edit" }));
+    await fill(user, { "Company Name *": "Changed" });
+    await user.click(screen.getByRole("button", { name: "Cancel" }));
+    expect(stored()).toBe(text);
+    expect(rowTexts()).toEqual([["Acme", "Ann", "", ""]]);
+
+    await user.click(screen.getByRole("button", { name: "Add Supplier" }));
+    expect(screen.getByRole("dialog", { name: "Add New Supplier" })).toBeVisible();
+    expect(screen.getByLabelText("Company Name *")).toHaveValue("");
+    await fill(user, { "Company Name *": "Dyn", "Contact Person *": "Di" });
+    await user.click(screen.getByRole("button", { name: "Cancel" }));
+    await user.click(screen.getByRole("button", { name: "Add Supplier" }));
+    expect(screen.getByLabelText("Company Name *")).toHaveValue("Dyn");
+    expect(stored()).toBe(text);
+    expect(toastSpy).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ["a missing contact", { "Company Name *": "Acme" }, true],
+    [
+      "a malformed e-mail",
+      { "Company Name *": "Acme", "Contact Person *": "Ann", Email: "ann@" },
+      false,
+    ],
+  ])("refuses %s and keeps the dialog filled", async (_, values, toasts) => {
+    const user = await openPage();
+    await user.click(screen.getByRole("button", { name: "Add Supplier" }));
+    await fill(user, values);
+    await user.click(
+      within(screen.getByRole("dialog")).getByRole("button", { name: "Add Supplier" }),
+    );
+    expect(toastSpy).toHaveBeenCalledTimes(toasts ? 1 : 0);
+    if (toasts) {
+      expect(lastToast()).toEqual({
+        title: "Error",
+        description: "Name and contact person are required",
+        variant: "destructive",
+      });
+    }
+    expect(screen.getByLabelText("Company Name *")).toHaveValue("Acme");
+    expect(stored()).toBeNull();
+  });
+
+  it("deletes by id at once, storing [] after the last one", async () => {
+    const twin = { ...acme, id: 1700000000003, contact: "Al" };
+    const user = await openPage(JSON.stringify([acme, twin]));
+    await user.click(within(bodyRows()[1]).getByRole("button", { name: "Delete" }));
+    expect(JSON.parse(stored()!)).toEqual([acme]);
+    await user.click(screen.getByRole("button", { name: "Delete" }));
+    expect(stored()).toBe("[]");
+    expect(lastToast()).toEqual({
+      title: "Supplier Deleted",
+      description: "The supplier has been successfully removed.",
+    });
+    expect(screen.getAllByRole("row")).toHaveLength(1);
+  });
+
+  it.each(["not json", "{}", "null"])(
+    "keeps unreadable %j aside and starts empty",
+    async (text) => {
+      await openPage(text);
+      expect(screen.getAllByRole("row")).toHaveLength(1);
+      expect(toastSpy).toHaveBeenCalledWith(expect.objectContaining({ variant: "destructive" }));
+      const backups = Object.keys(localStorage).filter((key) =>
+        key.startsWith("suppliers.backup-"),
+      );
+      expect(backups.map((key) => localStorage.getItem(key))).toEqual([text]);
+    },
+  );
+
+  it("hides records of another shape but writes them back in their places", async () => {
+    const nameless = { id: 5, contact: "Nobody" };
+    const user = await openPage(JSON.stringify([7, acme, nameless, bolt]));
+    expect(rowTexts().map((row) => row[0])).toEqual(["Acme", "Bolt"]);
+    expect(toastSpy).not.toHaveBeenCalled();
+    await user.click(within(bodyRows()[1]).getByRole("button", { name: "Delete" }));
+    expect(JSON.parse(stored()!)).toEqual([7, acme, nameless]);
+    await user.click(screen.getByRole("button", { name: "Edit" }));
+    await fill(user, { "Company Name *": "Acme Ltd" });
+    await user.click(screen.getByRole("button", { name: "Update Supplier" }));
+    expect(JSON.parse(stored()!)).toEqual([7, { ...acme, name: "Acme Ltd" }, nameless]);
+  });
+
+  describe("when the storage refuses the write", () => {
+    const refuse = () => {
+      toastSpy.mockClear();
+      vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+        throw new DOMException("full", "QuotaExceededError");
+      });
+    };
+    const notSaved = expect.objectContaining({ title: "Error", variant: "destructive" });
+
+    it.each([
+      ["add", ["Add Supplier", "Add Supplier"]],
+      ["edit", ["Edit", "Update Supplier"]],
+    ])("keeps the %s dialog filled and the list as it was", async (_, [open, submit]) => {
+      const text = JSON.stringify([acme]);
+      const user = await openPage(text);
+      await user.click(screen.getByRole("button", { name: open }));
+      await fill(user, { "Company Name *": "Zed", "Contact Person *": "Zoe" });
+      refuse();
+      await user.click(within(screen.getByRole("dialog")).getByRole("button", { name: submit }));
+      expect(toastSpy.mock.calls).toEqual([[notSaved]]);
+      expect(lastToast()?.description).toMatch(/not saved/);
+      expect(screen.getByLabelText("Company Name *")).toHaveValue("Zed");
+      expect(rowTexts()).toEqual([["Acme", "Ann", "", ""]]);
+      expect(stored()).toBe(text);
+    });
+
+    it("keeps a deleted record", async () => {
+      const user = await openPage(JSON.stringify([acme]));
+      refuse();
+      await user.click(screen.getByRole("button", { name: "Delete" }));
+      expect(toastSpy.mock.calls).toEqual([[notSaved]]);
+      expect(rowTexts()).toEqual([["Acme", "Ann", "", ""]]);
+    });
+  });
+});
