@@ -1,3 +1,162 @@
+import * as React from "react";
+import { Plus } from "lucide-react";
+
+import { PasswordLock } from "@/components/password-lock";
+import { Button } from "@/components/ui/button";
+import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
+import { Input } from "@/components/ui/input";
+import {
+  Select,
+  SelectContent,
+  SelectItem,
+  SelectTrigger,
+  SelectValue,
+} from "@/components/ui/select";
+import {
+  Table,
+  TableBody,
+  TableCell,
+  TableHead,
+  TableHeader,
+  TableRow,
+} from "@/components/ui/table";
+import { formatMoney } from "@/lib/money";
+import { Link } from "@/lib/router";
+import { readStoredList, type StoredList } from "@/lib/stored-list";
+import { toast } from "@/lib/toast";
+import { saveRecords } from "@/app/suppliers/save-records";
+import {
+  SUPPLIERS_KEY,
+  isSupplierRecord,
+  type SupplierRecord,
+} from "@/app/suppliers/supplier-record";
+
+import {
+  QUOTES_KEY,
+  buildQuote,
+  emptyQuoteForm,
+  isQuote,
+  type Quote,
+  type QuoteForm,
+} from "./quote-record";
+
 export default function QuotesPage() {
-  return <h1 className="text-3xl font-bold">Quotes</h1>;
+  const [unlocked, setUnlocked] = React.useState(false);
+  const [quoteList, setQuoteList] = React.useState<StoredList<Quote> | null>(null);
+  const [suppliers, setSuppliers] = React.useState<SupplierRecord[]>([]);
+  const [form, setForm] = React.useState<QuoteForm>(emptyQuoteForm);
+  const loaded = React.useRef(false);
+
+  // Read once per visit, even while locked: quotes first, then the suppliers on offer.
+  React.useEffect(() => {
+    if (loaded.current) return;
+    loaded.current = true;
+    setQuoteList(readStoredList(QUOTES_KEY, isQuote));
+    setSuppliers(readStoredList(SUPPLIERS_KEY, isSupplierRecord).records);
+  }, []);
+
+  const quotes = quoteList?.records ?? [];
+
+  const setField = (name: keyof QuoteForm, value: string) =>
+    setForm((current) => ({ ...current, [name]: value }));
+
+  const handleAddQuote = () => {
+    const quote = buildQuote(form, Date.now());
+    if (!quote) {
+      toast({ title: "Error", description: "Please fill in all fields", variant: "destructive" });
+      return;
+    }
+    const written = quoteList && saveRecords(quoteList, [...quotes, quote]);
+    if (!written) return;
+    setQuoteList(written);
+    setForm(emptyQuoteForm);
+    toast({ title: "Quote Added", description: "The new quote has been successfully added." });
+  };
+
+  const addOnEnter = (event: React.KeyboardEvent<HTMLInputElement>) => {
+    if (event.key === "Enter") handleAddQuote();
+  };
+
+  if (!unlocked) return <PasswordLock onUnlock={() => setUnlocked(true)} />;
+
+  return (
+    <div className="container mx-auto py-6">
+      <Card className="mb-6">
+        <CardHeader className="flex flex-row items-center justify-between">
+          <CardTitle>Add New Quote</CardTitle>
+          <Button variant="outline" asChild>
+            <Link href="/suppliers">
+              <Plus className="h-4 w-4" />
+              Manage Suppliers
+            </Link>
+          </Button>
+        </CardHeader>
+        <CardContent>
+          <div className="grid grid-cols-1 gap-4 sm:grid-cols-3">
+            <Select
+              value={form.supplierName}
+              onValueChange={(value) => setField("supplierName", value)}
+            >
+              <SelectTrigger>
+                <SelectValue placeholder="Select Supplier" />
+              </SelectTrigger>
+              <SelectContent>
+                {suppliers.map((supplier) => (
+                  <SelectItem key={supplier.id} value={supplier.name}>
+                    {supplier.name}
+                  </SelectItem>
+                ))}
+              </SelectContent>
+            </Select>
+            <Input
+              name="productName"
+              placeholder="Product Name"
+              value={form.productName}
+              onChange={(event) => setField("productName", event.target.value)}
+              onKeyDown={addOnEnter}
+            />
+            <Input
+              name="price"
+              type="number"
+              step="0.01"
+              placeholder="Price"
+              value={form.price}
+              onChange={(event) => setField("price", event.target.value)}
+              onKeyDown={addOnEnter}
+            />
+          </div>
+          <Button className="mt-4" onClick={handleAddQuote}>
+            Add Quote
+          </Button>
+        </CardContent>
+      </Card>
+      <Card>
+        <CardHeader>
+          <CardTitle>Quote History</CardTitle>
+        </CardHeader>
+        <CardContent>
+          <Table>
+            <TableHeader>
+              <TableRow>
+                <TableHead>Supplier</TableHead>
+                <TableHead>Product</TableHead>
+                <TableHead>Price</TableHead>
+                <TableHead>Date</TableHead>
+              </TableRow>
+            </TableHeader>
+            <TableBody>
+              {quotes.map((quote) => (
+                <TableRow key={quote.id}>
+                  <TableCell>{quote.supplierName}</TableCell>
+                  <TableCell>{quote.productName}</TableCell>
+                  <TableCell>{formatMoney(quote.price)}</TableCell>
+                  <TableCell>{quote.date}</TableCell>
+                </TableRow>
+              ))}
+            </TableBody>
+          </Table>
+        </CardContent>
+      </Card>
+    </div>
+  );
 }
