@@ -12,8 +12,9 @@ function(quorvale_embed_assets target)
 
   set(inputs ${ARG_DEPENDS})
   if(NOT ARG_DEPENDS)
-    file(GLOB_RECURSE site_files LIST_DIRECTORIES false CONFIGURE_DEPENDS "${input_dir}/*")
-    list(APPEND inputs ${site_files})
+    # Folders too: their times change when a file is removed, which no file's time shows.
+    file(GLOB_RECURSE site_entries LIST_DIRECTORIES true CONFIGURE_DEPENDS "${input_dir}/*")
+    list(APPEND inputs "${input_dir}" ${site_entries})
   endif()
 
   set(generated "${CMAKE_CURRENT_BINARY_DIR}/${target}_table.cpp")
