@@ -1,7 +1,8 @@
 // Times the XML card's processing of a generated 100,000-row spreadsheet beside the bare
 // DOMParser parse of the same text, in one run, and prints the ratio (goal: at most 1.5x).
-// Usage: node bench/xml/run.mjs [--jsdom] [rows] [rounds]
-// Without --jsdom it runs in the application's own web view when the e2e harness is there.
+// Usage: [QUORVALE_BINARY=<executable>] node bench/xml/run.mjs [--jsdom] [rows] [rounds]
+// Without --jsdom it runs in the application's own web view (the executable defaults to
+// build/quorvale) under the e2e harness's virtual display.
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -43,9 +44,27 @@ async function inJsdom(code) {
   return globalThis.xmlBench(rows, rounds);
 }
 
+// The script runs as the driver's own, so the page's script policy does not stand in its way.
 async function inWebView(code) {
-  const harness = await import(pathToFileURL(path.join(root, "e2e/harness.mjs")).href);
-  return harness.runInApp(code, rows, rounds);
+  if (!process.env.QUORVALE_BINARY) process.env.QUORVALE_BINARY = path.join(root, "build/quorvale");
+  const { openApp } = await import(pathToFileURL(path.join(root, "e2e/harness.mjs")).href);
+  const app = await openApp();
+  try {
+    await app.driver.manage().setTimeouts({ script: 30 * 60 * 1000 });
+    const outcome = await app.driver.executeAsyncScript(
+      `${code}
+       const done = arguments[arguments.length - 1];
+       globalThis.xmlBench(arguments[0], arguments[1]).then(
+         (value) => done({ value }),
+         (error) => done({ error: String(error) }));`,
+      rows,
+      rounds,
+    );
+    if (outcome.error) throw new Error(outcome.error);
+    return outcome.value;
+  } finally {
+    await app.stop();
+  }
 }
 
 const code = await bundle();
@@ -54,6 +73,7 @@ const engine = useWebView ? "application web view" : "jsdom (fallback, not the w
 const result = useWebView ? await inWebView(code) : await inJsdom(code);
 console.log(`engine: ${engine}`);
 console.log(`rows: ${result.rows}, bytes: ${result.bytes}, e-mail rows: ${result.emails}, rounds: ${rounds}`);
+console.log(`reading the file:     ${result.readMs.toFixed(1)} ms (median, not in the ratio)`);
 console.log(`bare DOMParser parse: ${result.parseMs.toFixed(1)} ms (median)`);
 console.log(`card processing:      ${result.cardMs.toFixed(1)} ms (median)`);
 console.log(`ratio: ${result.ratio.toFixed(2)}x (goal <= 1.5x)`);

@@ -1,8 +1,8 @@
 import { describe, expect, it, vi } from "vitest";
-import { chunkRows, type ExtractedRow } from "./csv";
+import { chunkLines, csvField } from "./csv";
 import { processFile } from "./process-file";
 import { processRows } from "./process-rows";
-import { extractEmails, parseSpreadsheet } from "./spreadsheet";
+import { collectRows, extractEmails, parseSpreadsheet, rowCells } from "./spreadsheet";
 import { fixtureFile, sheetText } from "./test-files";
 
 const options = { entriesPerFile: 50, onlyNew: true, known: new Set<string>() };
@@ -84,11 +84,11 @@ describe("processFile on a spreadsheet", () => {
     let clock = 0;
     vi.spyOn(performance, "now").mockImplementation(() => (clock += 100));
     const progress = vi.fn();
-    const doc = new DOMParser().parseFromString(sheetText(3000), "text/xml");
-    const rows = doc.getElementsByTagName("Row");
+    const doc = new DOMParser().parseFromString(sheetText(1500), "text/xml");
+    const rows = collectRows(doc);
     const sliced = await processRows(rows, options, progress);
     vi.restoreAllMocks();
-    expect(progress).toHaveBeenCalledWith(1024, 3000);
+    expect(progress).toHaveBeenCalledWith(1024, 1500);
     expect(sliced).toEqual(await processRows(rows, options));
   });
 });
@@ -153,9 +153,8 @@ describe("extractEmails", () => {
   });
 });
 
-describe("chunkRows", () => {
-  const rows = (count: number): ExtractedRow[] =>
-    Array.from({ length: count }, (_, i) => ({ businessName: `B${i}`, email: `e${i}@x.example` }));
+describe("chunkLines", () => {
+  const lines = (count: number) => Array.from({ length: count }, (_, i) => `"B${i}","e${i}@x.example"\n`);
   const sizes = (chunks: string[]) => chunks.map((c) => c.split("\n").length - 2);
 
   it.each([
@@ -167,19 +166,28 @@ describe("chunkRows", () => {
     [50, 0, []],
     [3, 6, [3, 3]],
   ])("%d per file, %d rows", (perFile, count, expected) => {
-    expect(sizes(chunkRows(rows(count), perFile))).toEqual(expected);
+    expect(sizes(chunkLines(lines(count), perFile))).toEqual(expected);
   });
 
-  it("keeps line breaks inside a quoted name", () => {
-    expect(chunkRows([{ businessName: 'A\n"B"', email: "x@y" }], 50)).toEqual([
-      'Business Name,Email\n"A\n""B""","x@y"\n',
-    ]);
+  it("quotes fields with their quotes doubled and line breaks kept", () => {
+    expect(csvField('A\n"B"')).toBe('"A\n""B"""');
+    expect(csvField("=SUM(A1)")).toBe('"=SUM(A1)"');
   });
 });
 
 describe("parseSpreadsheet", () => {
-  it("takes only unprefixed Row elements, in document order", () => {
-    const sheet = parseSpreadsheet('<a><Row id="1"/><x:Row xmlns:x="u"/><b><Row id="2"/></b><row/></a>');
-    expect(sheet.ok && Array.from(sheet.rows, (r) => r.id)).toEqual(["1", "2"]);
+  it("takes only unprefixed Row and Cell elements, each cell under every Row above it", () => {
+    const parsed = parseSpreadsheet(
+      '<a><Row id="1"><Cell id="a"/><x:Cell xmlns:x="u"/></Row><x:Row xmlns:x="u"><Cell/></x:Row>' +
+        '<b><Row id="2"><Cell id="b"/><Row id="3"><i><Cell id="c"/></i></Row><Cell id="d"/></Row></b>' +
+        "<row><Cell/></row><Cell/></a>",
+    );
+    if (!parsed.ok) throw new Error(parsed.problem);
+    const { sheet } = parsed;
+    expect(sheet.rows.map((row, r) => [row.id, rowCells(sheet, r).map((cell) => cell.id)])).toEqual([
+      ["1", ["a"]],
+      ["2", ["b", "c", "d"]],
+      ["3", ["c"]],
+    ]);
   });
 });

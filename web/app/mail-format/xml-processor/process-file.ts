@@ -28,14 +28,22 @@ export async function processFile(
   } catch {
     return { ok: false, problem: "The file could not be read." };
   }
+  return processBytes(bytes, options, onProgress);
+}
+
+export async function processBytes(
+  bytes: Uint8Array,
+  options: RunOptions,
+  onProgress?: (progress: RunProgress) => void,
+): Promise<FileRun> {
   if (onProgress && bytes.length > largeFile) {
     onProgress({ phase: "parsing" });
     await paint();
   }
-  const sheet = parseSpreadsheet(decodeText(bytes));
-  if (!sheet.ok) return sheet;
+  const parsed = parseSpreadsheet(decodeText(bytes));
+  if (!parsed.ok) return parsed;
   const result = await processRows(
-    sheet.rows,
+    parsed.sheet,
     options,
     onProgress && ((done, total) => onProgress({ phase: "rows", done, total })),
   );

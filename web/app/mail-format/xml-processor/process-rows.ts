@@ -1,5 +1,5 @@
-import { chunkRows, type ExtractedRow } from "./csv";
-import { readRow } from "./spreadsheet";
+import { chunkLines, csvField } from "./csv";
+import { readRow, type SheetRows } from "./spreadsheet";
 
 export type RunOptions = {
   entriesPerFile: number;
@@ -23,52 +23,54 @@ const sliceMs = 50;
 const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
 export async function processRows(
-  rows: ArrayLike<Element>,
+  sheet: SheetRows,
   options: RunOptions,
   onProgress?: Progress,
 ): Promise<RunResult> {
   const known = new Set(options.known);
-  const debug = ["Existing emails before processing: " + known.size + "\n\n"];
-  const allRows: ExtractedRow[] = [];
-  const newRows: ExtractedRow[] = [];
+  let debug = "Existing emails before processing: " + known.size + "\n\n";
+  // CSV lines rather than row records: a large sheet makes hundreds of thousands of them.
+  const allLines: string[] = [];
+  const newLines: string[] = [];
   const fileEmails = new Set<string>();
-  const total = rows.length;
+  const total = sheet.rows.length;
   let sliceStart = performance.now();
 
-  for (let i = 0; i < total; i++) {
-    if ((i & 1023) === 0 && onProgress && performance.now() - sliceStart > sliceMs) {
-      onProgress(i, total);
+  for (let r = 0; r < total; r++) {
+    if ((r & 1023) === 0 && onProgress && performance.now() - sliceStart > sliceMs) {
+      onProgress(r, total);
       await nextTask();
       sliceStart = performance.now();
     }
-    const row = readRow(rows[i]);
+    const row = readRow(sheet, r);
     if (!row) continue;
+    const name = csvField(row.businessName) + ",";
     for (const email of row.emails) {
       const exists = known.has(email);
-      debug.push("Email: " + email + ", Exists in history: " + exists + "\n");
-      const extracted = { businessName: row.businessName, email };
-      allRows.push(extracted);
+      const line = name + csvField(email) + "\n";
+      allLines.push(line);
       fileEmails.add(email);
-      if (!exists) {
-        debug.push("Adding new email: " + email + "\n");
-        newRows.push(extracted);
+      if (exists) {
+        debug += "Email: " + email + ", Exists in history: true\n";
+      } else {
+        debug += "Email: " + email + ", Exists in history: false\nAdding new email: " + email + "\n";
+        newLines.push(line);
         known.add(email);
       }
     }
   }
 
-  debug.push(
-    "\nProcessing Summary:\n",
-    "Total unique emails in history: " + known.size + "\n",
-    "Total emails found in current file: " + allRows.length + "\n",
-    "Total new unique emails: " + newRows.length + "\n",
-  );
-  const output = options.onlyNew ? newRows : allRows;
+  debug +=
+    "\nProcessing Summary:\n" +
+    "Total unique emails in history: " + known.size + "\n" +
+    "Total emails found in current file: " + allLines.length + "\n" +
+    "Total new unique emails: " + newLines.length + "\n";
+  const output = options.onlyNew ? newLines : allLines;
   return {
-    chunks: chunkRows(output, options.entriesPerFile),
+    chunks: chunkLines(output, options.entriesPerFile),
     rowCount: output.length,
-    debug: debug.join(""),
+    debug,
     fileEmails,
-    newCount: newRows.length,
+    newCount: newLines.length,
   };
 }
