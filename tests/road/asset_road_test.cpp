@@ -79,6 +79,7 @@ TEST(AssetRoad, AnswersTheFixtureByTheFallbackAndTypingRules) {
       {"/Quotes", "text/html", "/index.html"},
       {"https://example.com/quotes.html", "text/html", "/index.html"},
       {"quorvale://localhost.example/quotes", "text/html", "/index.html"},
+      {"quorvale://localhost\xC3\xA9quotes", "text/html", "/quotes.html"},  // one character
   };
   for (const Case& c : cases) expect_served(c);
 }
@@ -187,7 +188,8 @@ TEST(AssetRoad, AnswersFiveHundredOnlyWhenTheHomePageCannotBeProduced) {
     } misses[] = {{"", "asset not found: index.html"},
                   {"/", "asset not found: index.html"},
                   {"/nothing/here/", "asset not found: nothing/here"},
-                  {"/caf%C3%A9", "asset not found: caf\xC3\xA9"}};
+                  {"/caf%C3%A9", "asset not found: caf\xC3\xA9"},
+                  {"%C3%A9%FF", "asset not found: \xEF\xBF\xBD"}};
     for (const auto& miss : misses) {
       const AssetResponse response =
           handle_asset_request(store, {"GET", kOrigin + miss.path, {}, {}}, kAppOrigin);

@@ -17,7 +17,9 @@ std::string request_name_of(std::string_view path) {
   if (path.ends_with('/')) path.remove_suffix(1);
   std::string decoded = percent_decode(path);
   if (decoded.empty()) return std::string(kHomePage);
-  decoded.erase(0, 1);  // the leading "/"
+  // The first character, normally the leading "/"; a whole one, so the name stays UTF-8.
+  const auto lead = static_cast<unsigned char>(decoded[0]);
+  decoded.erase(0, lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4);
   return decoded;
 }
 
