@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "manifest/road/origin.h"
+#include "shell/page_origin.h"
 
 namespace quorvale::shell {
 namespace {
@@ -72,16 +72,6 @@ gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessa
 }
 
 }  // namespace
-
-CallOrigin origin_of_page(std::string_view page_uri) {
-  // The origin ends at the first "/" after "scheme://", or with the address.
-  const std::string_view origin(kAppOrigin);
-  if (!page_uri.starts_with(origin)) return CallOrigin::Remote;
-  const std::string_view rest = page_uri.substr(origin.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#'
-             ? CallOrigin::Local
-             : CallOrigin::Remote;
-}
 
 void install_page_channel(WebKitUserContentManager* manager, ChannelState& state) {
   const std::string label = js_string(state.window_label);

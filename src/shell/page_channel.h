@@ -13,9 +13,6 @@ namespace quorvale::shell {
 inline constexpr std::string_view kChannelName = "quorvale";
 inline constexpr std::string_view kNotAllowed = "not allowed";
 
-// Local when the page's address lies in the application's own origin.
-CallOrigin origin_of_page(std::string_view page_uri);
-
 struct ChannelState {
   const PermissionAuthority* authority = nullptr;
   std::string window_label;

@@ -61,10 +61,6 @@ RunEnd setup_failed(std::string error) { return RunEnd{RunEnd::Kind::SetupFailed
 
 }  // namespace
 
-Builder default_builder(std::string invoke_key) {
-  return Builder{std::move(invoke_key), [] { return std::optional<Error>(); }};
-}
-
 Result<RunEnd> run(Builder builder, ApplicationContext context) {
   std::vector<const WindowConfig*> to_create;
   for (const WindowConfig& config : context.settings.app.windows) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "manifest/application_context.h"
 #include "manifest/result.h"
@@ -20,7 +21,9 @@ struct Builder {
 };
 
 // The builder with the shell's own defaults; its hook does nothing.
-Builder default_builder(std::string invoke_key);
+inline Builder default_builder(std::string invoke_key) {
+  return Builder{std::move(invoke_key), [] { return std::optional<Error>(); }};
+}
 
 struct RunEnd {
   enum class Kind { Closed, SetupFailed };
