@@ -60,6 +60,8 @@ test("the procedure index leads into the return-authority page, whose contents j
 
   // A marker on the document survives only a client navigation.
   await app.inPage(() => (window.__stillHere = true));
+  // The item opens with a height animation; click once it has ended.
+  await waitFor(() => app.inPage(() => document.getAnimations().length === 0), { what: "the item to open" });
   await app.driver.findElement(By.linkText("View detailed procedure")).click();
   await waitFor(async () => (await app.driver.getCurrentUrl()) === `${ORIGIN}/procedures/ra-forms`, {
     what: "the return-authority page",
@@ -102,8 +104,7 @@ test("the procedure index leads into the return-authority page, whose contents j
 
 test("the stopwatch starts, pauses and resets", async (t) => {
   const app = await openAt(t, "/time-tracking");
-  const display = () =>
-    app.inPage(() => document.querySelector(".font-mono").textContent);
+  const display = () => app.inPage(() => document.querySelector("[role=tabpanel] .font-mono").textContent);
   const button = (name) => app.driver.findElement(By.xpath(`//button[normalize-space()="${name}"]`));
   assert.equal(await display(), "00:00:00");
 
