@@ -21,11 +21,16 @@ test("the directory filters as the user types and hands e-mail links to the mail
   const app = await openAt(t, "/directory");
   assert.equal((await rowNames(app)).length, 32);
 
-  await app.driver.findElement(By.css('input[placeholder="Search employees..."]')).sendKeys("WAREHOUSE");
-  const names = await waitFor(async () => {
-    const shown = await rowNames(app);
-    return shown.length === 3 && shown;
-  }, { what: "the warehouse rows" });
+  await app.driver
+    .findElement(By.css('input[placeholder="Search employees..."]'))
+    .sendKeys("WAREHOUSE");
+  const names = await waitFor(
+    async () => {
+      const shown = await rowNames(app);
+      return shown.length === 3 && shown;
+    },
+    { what: "the warehouse rows" },
+  );
   assert.deepEqual(names, ["Gideon Harrowgate", "Leofric Danvers", "Wystan Pellow"]);
 
   const link = await app.driver.findElement(By.linkText("warehouse@corvantis.example"));
@@ -44,16 +49,20 @@ test("the procedure index leads into the return-authority page, whose contents j
   process.env.TZ = "America/Los_Angeles";
   t.after(() => (savedTz === undefined ? delete process.env.TZ : (process.env.TZ = savedTz)));
   const app = await openAt(t, "/procedures");
-  assert.equal(await app.inPage(() => Intl.DateTimeFormat().resolvedOptions().timeZone), "America/Los_Angeles");
-
-  await app.driver.findElement(By.xpath('//button[normalize-space()="Return Authority (RA) Forms"]')).click();
-  const lastUpdated = await app.driver.wait(
-    async () => {
-      const found = await app.driver.findElements(By.xpath('//*[starts-with(normalize-space(), "Last updated:")]'));
-      return found.length > 0 && found.at(-1);
-    },
-    10000,
+  assert.equal(
+    await app.inPage(() => Intl.DateTimeFormat().resolvedOptions().timeZone),
+    "America/Los_Angeles",
   );
+
+  await app.driver
+    .findElement(By.xpath('//button[normalize-space()="Return Authority (RA) Forms"]'))
+    .click();
+  const lastUpdated = await app.driver.wait(async () => {
+    const found = await app.driver.findElements(
+      By.xpath('//*[starts-with(normalize-space(), "Last updated:")]'),
+    );
+    return found.length > 0 && found.at(-1);
+  }, 10000);
   const expected = await app.inPage(() => new Date(2024, 0, 9).toLocaleDateString());
   assert.equal(await lastUpdated.getText(), `Last updated: ${expected}`);
   assert.match(expected, /9/);
@@ -61,11 +70,16 @@ test("the procedure index leads into the return-authority page, whose contents j
   // A marker on the document survives only a client navigation.
   await app.inPage(() => (window.__stillHere = true));
   // The item opens with a height animation; click once it has ended.
-  await waitFor(() => app.inPage(() => document.getAnimations().length === 0), { what: "the item to open" });
-  await app.driver.findElement(By.linkText("View detailed procedure")).click();
-  await waitFor(async () => (await app.driver.getCurrentUrl()) === `${ORIGIN}/procedures/ra-forms`, {
-    what: "the return-authority page",
+  await waitFor(() => app.inPage(() => document.getAnimations().length === 0), {
+    what: "the item to open",
   });
+  await app.driver.findElement(By.linkText("View detailed procedure")).click();
+  await waitFor(
+    async () => (await app.driver.getCurrentUrl()) === `${ORIGIN}/procedures/ra-forms`,
+    {
+      what: "the return-authority page",
+    },
+  );
   await waitFor(() => app.inPage(() => document.getElementById("faulty-goods") !== null), {
     what: "the procedure text",
   });
@@ -82,13 +96,16 @@ test("the procedure index leads into the return-authority page, whose contents j
   await app.driver.findElement(By.xpath('//nav//button[normalize-space()="Faulty Goods"]')).click();
   // Smooth scrolling: wait until the offset stops changing.
   let last = -1;
-  const rest = await waitFor(async () => {
-    await sleep(200);
-    const y = await app.inPage(() => window.scrollY);
-    const settled = y > 0 && y === last;
-    last = y;
-    return settled && y;
-  }, { what: "the scroll to settle" });
+  const rest = await waitFor(
+    async () => {
+      await sleep(200);
+      const y = await app.inPage(() => window.scrollY);
+      const settled = y > 0 && y === last;
+      last = y;
+      return settled && y;
+    },
+    { what: "the scroll to settle" },
+  );
   const headingTop = await app.inPage(
     () => document.getElementById("faulty-goods").getBoundingClientRect().top,
   );
@@ -104,12 +121,16 @@ test("the procedure index leads into the return-authority page, whose contents j
 
 test("the stopwatch starts, pauses and resets", async (t) => {
   const app = await openAt(t, "/time-tracking");
-  const display = () => app.inPage(() => document.querySelector("[role=tabpanel] .font-mono").textContent);
-  const button = (name) => app.driver.findElement(By.xpath(`//button[normalize-space()="${name}"]`));
+  const display = () =>
+    app.inPage(() => document.querySelector("[role=tabpanel] .font-mono").textContent);
+  const button = (name) =>
+    app.driver.findElement(By.xpath(`//button[normalize-space()="${name}"]`));
   assert.equal(await display(), "00:00:00");
 
   await (await button("Start")).click();
-  await waitFor(async () => (await display()) >= "00:00:02", { what: "two seconds on the display" });
+  await waitFor(async () => (await display()) >= "00:00:02", {
+    what: "two seconds on the display",
+  });
   await (await button("Pause")).click();
   const frozen = await display();
   await sleep(1500);
