@@ -1,0 +1,86 @@
+// The XML processor card in the real window: a fixture spreadsheet becomes CSV files and a ZIP
+// in the download folder, and the run is still in the history after a restart.
+import assert from "node:assert/strict";
+import { readFile, readdir } from "node:fs/promises";
+import path from "node:path";
+import { test } from "node:test";
+import { fileURLToPath } from "node:url";
+
+import { By, ORIGIN, openApp, until, waitFor } from "./harness.mjs";
+
+const fixture = path.resolve(
+  path.dirname(fileURLToPath(import.meta.url)),
+  "../web/app/mail-format/fixtures/sheet.xml",
+);
+
+const expectedCsv =
+  "Business Name,Email\n" +
+  '"Acme Ltd","sales@acme.example"\n' +
+  '"Acme Ltd","info@acme.example"\n' +
+  '"Acme Ltd","boss@acme.example"\n' +
+  '"owner@first.example","contact@first.example"\n' +
+  '"Joe\'s ""Best"" Pies","pies@joe.example"\n';
+
+// Local headers of a ZIP, read straight from its bytes.
+function zipEntries(bytes) {
+  const entries = [];
+  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50; ) {
+    const size = bytes.readUInt32LE(at + 18);
+    const nameLength = bytes.readUInt16LE(at + 26);
+    const data = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
+    entries.push({
+      name: bytes.subarray(at + 30, at + 30 + nameLength).toString("utf8"),
+      method: bytes.readUInt16LE(at + 8),
+      text: bytes.subarray(data, data + size).toString("utf8"),
+    });
+    at = data + size;
+  }
+  return entries;
+}
+
+// Brought to the middle of the view, clear of the toast in its corner.
+async function button(driver, name) {
+  const found = await driver.wait(
+    until.elementLocated(By.xpath(`//button[normalize-space()='${name}']`)),
+    10000,
+  );
+  await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", found);
+  return found;
+}
+
+async function openMailFormat(app) {
+  await app.driver.get(`${ORIGIN}/mail-format`);
+  await app.waitForLoad(`${ORIGIN}/mail-format`);
+  return button(app.driver, "Process XML");
+}
+
+test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restart", async (t) => {
+  const app = await openApp(t);
+  const { driver } = app;
+  const downloads = app.profile.downloads;
+  const saved = async (name) =>
+    waitFor(async () => (await readdir(downloads)).includes(name) && readFile(path.join(downloads, name)), {
+      what: `the download ${name}`,
+    });
+
+  const process = await openMailFormat(app);
+  await driver.findElement(By.id("file-upload")).sendKeys(fixture);
+  await process.click();
+  await driver.wait(until.elementLocated(By.xpath("//p[.='Processed data files: 1']")), 10000);
+  assert.ok(await driver.findElement(By.xpath("//p[.='Total emails processed: 5']")));
+
+  await (await button(driver, "Download File 1")).click();
+  assert.equal((await saved("processed_data_1.csv")).toString("utf8"), expectedCsv);
+
+  await (await button(driver, "Download All as ZIP")).click();
+  assert.deepEqual(zipEntries(await saved("all_processed_data.zip")), [
+    { name: "processed_data_1.csv", method: 0, text: expectedCsv },
+  ]);
+
+  await app.restart();
+  await openMailFormat(app);
+  await (await button(app.driver, "Processing History")).click();
+  const history = await app.driver.wait(until.elementLocated(By.xpath("//p[.='sheet.xml']")), 10000);
+  const block = await history.findElement(By.xpath(".."));
+  assert.match(await block.getText(), /Files: 1\s*Unique emails: 5/);
+});
