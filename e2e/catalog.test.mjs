@@ -1,0 +1,74 @@
+// The product catalog hands a product's 24 mm price to the pricing calculator in the real window.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { By, ORIGIN, openApp, waitFor } from "./harness.mjs";
+
+const priceFields = (app) =>
+  app.inPage(() =>
+    Array.from(document.querySelectorAll("#exgst24mmPrice"), (input) => ({
+      value: input.value,
+      shown: input.getClientRects().length > 0,
+    })),
+  );
+
+test("a priced product opens the calculator with its 24 mm price filled in", async (t) => {
+  const app = await openApp(t);
+  await app.driver.get(`${ORIGIN}/product-catalog`);
+  await app.waitForLoad(`${ORIGIN}/product-catalog`);
+  // A marker on the document survives only a client navigation.
+  await app.inPage(() => (window.__stillHere = true));
+
+  await app.driver.findElement(By.css('input[placeholder="Search products..."]')).sendKeys("t125");
+  const tile = await waitFor(
+    async () => {
+      const tiles = await app.driver.findElements(By.xpath('//button[.//span[text()="T1250"]]'));
+      return tiles.length === 1 && tiles[0];
+    },
+    { what: "the T1250 tile" },
+  );
+  assert.match(await tile.getText(), /^T1250\s*24mm: \$8\.43$/);
+  await tile.click();
+
+  const dialog = await waitFor(
+    async () => (await app.driver.findElements(By.css('[role="dialog"]')))[0],
+    { what: "the detail dialog" },
+  );
+  const handOff = await dialog.findElement(
+    By.xpath('.//button[normalize-space()="Use in Pro-Rata Calculator"]'),
+  );
+  // The dialog zooms in first; a click lands once it is in place.
+  await waitFor(() => handOff.click().then(() => true, () => false), {
+    what: "the hand-off button to take a click",
+  });
+
+  const target = `${ORIGIN}/pricing-calculator?product=T1250&price=8.43`;
+  await waitFor(async () => (await app.driver.getCurrentUrl()) === target, {
+    what: "the calculator address",
+  });
+  const fields = await waitFor(
+    async () => {
+      const found = await priceFields(app);
+      return found.length === 2 && found.every((field) => field.value === "8.43") && found;
+    },
+    { what: "both Pro-Rata panels to take the price" },
+  );
+  assert.equal(fields.filter((field) => field.shown).length, 1);
+  assert.equal(await app.inPage(() => window.__stillHere === true), true);
+  assert.equal(await app.inPage(() => document.querySelector('[role="dialog"]')), null);
+
+  // Both views hold a width field with this id; the window's width shows one of them.
+  const width = await app.driver.executeScript(
+    'return Array.from(document.querySelectorAll("#width")).find((i) => i.getClientRects().length > 0);',
+  );
+  await width.sendKeys("36");
+  await waitFor(
+    () =>
+      app.inPage(() =>
+        Array.from(document.querySelectorAll("span")).some(
+          (span) => span.textContent === "$12.64" && span.getClientRects().length > 0,
+        ),
+      ),
+    { what: "the 36 mm price" },
+  );
+});
