@@ -1,0 +1,151 @@
+import { act } from "@testing-library/react";
+import { hydrateRoot, type Root } from "react-dom/client";
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+import { App } from "@/app/app";
+import { APPLICATION_ERROR_TEXT } from "@/app/layout/error-view";
+import { NOT_FOUND_TITLE } from "@/app/layout/not-found";
+import { SITE_TITLE } from "@/app/layout/root-layout";
+import { routes } from "@/app/routes";
+import { renderDocument, type DocumentAssets } from "@/entry-prerender";
+import { ClientRouter, isClientQueryBailout, type PageRoute } from "@/lib/router";
+import { findRoute } from "@/lib/router/route";
+import { readStartupData } from "@/lib/router/startup";
+import {
+  BUILD,
+  brokenRoute,
+  fakeEnvironment,
+  homeRoute,
+  testRoutes,
+} from "@/lib/router/test-support";
+
+const assets: DocumentAssets = {
+  build: BUILD,
+  stylesheet: "/_app/static/css/sheet.css",
+  headMarkup: '<script type="module" async="" src="/_app/static/chunks/entry.js"></script>',
+  pageScripts: ["/_app/static/chunks/page.js"],
+};
+
+const parse = (html: string) => new DOMParser().parseFromString(html, "text/html");
+const classes = (element: Element | null | undefined) => [...(element?.classList ?? [])];
+const attribute = (doc: Document, selector: string, name: string) =>
+  doc.querySelector(selector)?.getAttribute(name);
+
+describe("prerendered documents", () => {
+  it("frames the home page in the root layout with the head every route shares", async () => {
+    const html = await renderDocument(findRoute(routes, "/")!, assets);
+    expect(html.startsWith("<!DOCTYPE html>")).toBe(true);
+    const doc = parse(html);
+    expect(doc.documentElement.lang).toBe("en");
+    expect(doc.title).toBe(SITE_TITLE);
+    expect(attribute(doc, 'head meta[name="description"]', "content")).toBe(
+      "Your internal wiki platform",
+    );
+    expect(attribute(doc, 'head link[rel="stylesheet"]', "href")).toBe(assets.stylesheet);
+    expect(classes(doc.body)).toEqual(["font-inter"]);
+
+    const frame = doc.body.firstElementChild!;
+    expect(classes(frame)).toEqual(["min-h-screen", "flex", "flex-col"]);
+    expect(frame.children[0].tagName).toBe("HEADER");
+    expect(frame.children[1].matches("main.flex-1")).toBe(true);
+    expect(classes(frame.children[1].firstElementChild)).toEqual(["container", "mx-auto", "py-6", "px-4"]);
+    expect(frame.nextElementSibling?.getAttribute("role")).toBe("region");
+
+    const startup = readStartupData(doc)!;
+    expect(startup).toMatchObject({ build: BUILD, route: "/", segments: [""], stylesheet: assets.stylesheet });
+  });
+
+  it("gives the not-found document its own title first and keeps it out of indexes", async () => {
+    const doc = parse(await renderDocument(null, assets));
+    expect(doc.title).toBe(NOT_FOUND_TITLE);
+    expect([...doc.head.querySelectorAll("title")].map((t) => t.textContent)).toEqual([
+      NOT_FOUND_TITLE,
+      SITE_TITLE,
+    ]);
+    expect(attribute(doc, 'head meta[name="robots"]', "content")).toBe("noindex");
+    expect(doc.querySelector("header")).not.toBeNull();
+    expect(doc.querySelector("main h1")?.textContent).toBe("404");
+    expect(doc.querySelector("main h2")?.textContent).toBe("This page could not be found.");
+    expect(readStartupData(doc)?.route).toBeNull();
+  });
+
+  it("nests the calculator in its layout and leaves its query panel to the client", async () => {
+    const html = await renderDocument(findRoute(routes, "/pricing-calculator")!, assets);
+    const heading = parse(html).querySelector("main h1")!;
+    expect(heading.textContent).toBe("Pricing Calculator");
+    expect(classes(heading)).toEqual(["mb-8", "text-3xl", "font-bold"]);
+    expect(classes(heading.parentElement)).toEqual(["container", "mx-auto", "py-6"]);
+    expect(classes(heading.parentElement?.parentElement)).toEqual(["container", "mx-auto", "py-6", "px-4"]);
+    expect(html).toMatch(/<!--\$!--><template data-dgst="quorvale-client-query"/);
+  });
+
+  it("refuses to prerender a page that fails", async () => {
+    await expect(renderDocument(brokenRoute, assets)).rejects.toThrow("page failed to render");
+  });
+});
+
+describe("hydration", () => {
+  let root: Root | null = null;
+  afterEach(() => {
+    act(() => root?.unmount());
+    root = null;
+    vi.restoreAllMocks();
+  });
+
+  async function hydrate(route: PageRoute | null) {
+    const doc = parse(await renderDocument(route, assets));
+    document.replaceChild(document.adoptNode(doc.documentElement), document.documentElement);
+    window.history.replaceState(null, "", route?.path ?? "/404");
+    const { env, fetch } = fakeEnvironment({});
+    const Page = route ? (await route.load()).default : null;
+    const router = new ClientRouter({ routes: testRoutes, build: BUILD, route, Page, env });
+    // The prerender and the hydration share one process here, which React's development build
+    // reports for every context; in the web view they never meet.
+    const errors = vi.fn();
+    vi.spyOn(console, "error").mockImplementation((...args: unknown[]) => {
+      if (!String(args[0]).startsWith("Detected multiple renderers")) errors(...args);
+    });
+    const recoverable: unknown[] = [];
+    await act(async () => {
+      root = hydrateRoot(document, <App router={router} stylesheet={assets.stylesheet} />, {
+        onRecoverableError: (error) => void (isClientQueryBailout(error) || recoverable.push(error)),
+      });
+    });
+    return { router, env, fetch, errors, recoverable };
+  }
+
+  it("takes over the prerendered markup without fetching or re-creating it", async () => {
+    const { fetch, errors, recoverable } = await hydrate(homeRoute);
+    const button = document.querySelector("main button")!;
+    expect(button.textContent).toBe("home 0");
+    act(() => (button as HTMLButtonElement).click());
+    expect(document.querySelector("main button")).toBe(button);
+    expect(button.textContent).toBe("home 1");
+    expect(fetch).not.toHaveBeenCalled();
+    expect(recoverable).toEqual([]);
+    expect(errors).not.toHaveBeenCalled();
+  });
+
+  it("keeps the not-found title once hydrated", async () => {
+    const { recoverable } = await hydrate(null);
+    expect(document.title).toBe(NOT_FOUND_TITLE);
+    expect(document.querySelector("header")).not.toBeNull();
+    expect(recoverable).toEqual([]);
+  });
+
+  it("replaces the whole document with the error view when a page fails to render", async () => {
+    const { router, errors } = await hydrate(homeRoute);
+    // The broken page's payload is already held, so only its render runs.
+    vi.spyOn(router as unknown as { payloadFor: () => unknown }, "payloadFor").mockResolvedValue({
+      kind: "payload",
+      payload: { build: BUILD, route: "/broken", page: null!, segments: [], layouts: [], head: null! },
+    });
+    await act(async () => {
+      await router.navigate("/broken");
+    });
+    expect(document.body.textContent).toContain(APPLICATION_ERROR_TEXT);
+    expect(document.querySelector("h2")?.textContent).toBe(APPLICATION_ERROR_TEXT);
+    expect(document.querySelector("header")).toBeNull();
+    expect(errors).toHaveBeenCalled();
+  });
+});

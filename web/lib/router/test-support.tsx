@@ -1,0 +1,73 @@
+// Fixtures shared by the router's tests: a few tiny routes and a scripted fetch.
+import { useState } from "react";
+import { vi } from "vitest";
+
+import type { RouterEnvironment } from "./client-router";
+import { encodePayload } from "./payload";
+import type { PageRoute } from "./route";
+
+export const BUILD = "build-1";
+
+function Counter({ name }: { name: string }) {
+  const [count, setCount] = useState(0);
+  return (
+    <button type="button" onClick={() => setCount(count + 1)}>
+      {name} {count}
+    </button>
+  );
+}
+
+function Boom(): never {
+  throw new Error("page failed to render");
+}
+
+function testRoute(path: string, Page: () => React.ReactNode): PageRoute {
+  return {
+    path,
+    document: `${path === "/" ? "/index" : path}.html`,
+    payload: `${path === "/" ? "/index" : path}.txt`,
+    module: `app${path}/page`,
+    segments: path === "/" ? [""] : ["", ...path.slice(1).split("/")],
+    layouts: [],
+    page: "TestPage",
+    load: async () => ({ default: Page }),
+  };
+}
+
+export const homeRoute = testRoute("/", () => <Counter name="home" />);
+export const otherRoute = testRoute("/other", () => <Counter name="other" />);
+export const brokenRoute = testRoute("/broken", Boom);
+export const testRoutes = [homeRoute, otherRoute, brokenRoute];
+
+export function payloadText(route: string, build = BUILD): string {
+  return encodePayload({
+    build,
+    route,
+    page: { module: `app${route}/page`, export: "default", scripts: [] },
+    segments: [""],
+    layouts: [],
+    head: { charset: "utf-8", viewport: "", title: "", description: "" },
+  });
+}
+
+export const plain = (text: string, status = 200) =>
+  new Response(text, { status, headers: { "Content-Type": "text/plain" } });
+
+export type Replies = Record<string, () => Response | Promise<Response>>;
+
+/** Answers payload requests by path; a path without an answer fails like a lost connection. */
+export function fakeEnvironment(replies: Replies) {
+  const fetch = vi.fn(async (input: RequestInfo | URL, _init?: RequestInit) => {
+    const reply = replies[new URL(String(input)).pathname];
+    if (!reply) throw new TypeError("Load failed");
+    return reply();
+  });
+  const env = {
+    fetch: fetch as unknown as typeof globalThis.fetch,
+    location: window.location,
+    history: window.history,
+    loadDocument: vi.fn<(href: string, replace: boolean) => void>(),
+    logError: vi.fn<(...args: unknown[]) => void>(),
+  } satisfies RouterEnvironment;
+  return { env, fetch };
+}
