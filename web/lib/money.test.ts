@@ -4,6 +4,7 @@ import { formatMoney, toFixedExact } from "./money";
 describe("formatMoney", () => {
   it.each([
     [(8.43 / 24) * 36, "$12.64"], // exactly 12.644999…, just below the half cent
+    [12.645, "$12.64"],
     [1.005, "$1.00"], // held as 1.00499999…
     [1.125, "$1.13"], // an exact half cent rounds away from zero
     [-1.125, "$-1.13"],
