@@ -77,9 +77,13 @@ async function stopChild(child, signal = "SIGTERM") {
 
 export async function startDisplay() {
   // -displayfd: Xvfb picks a free display number and writes it to fd 3 once it is ready.
-  const xvfb = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], {
-    stdio: ["ignore", "ignore", "pipe", "pipe"],
-  });
+  const xvfb = spawn(
+    "Xvfb",
+    ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+    {
+      stdio: ["ignore", "ignore", "pipe", "pipe"],
+    },
+  );
   let number = "";
   xvfb.stdio[3].on("data", (chunk) => (number += chunk.toString()));
   await waitFor(() => number.includes("\n") || xvfb.exitCode !== null, { what: "Xvfb" });
@@ -131,7 +135,8 @@ export async function makeProfile() {
     XDG_CACHE_HOME: profile.cacheHome,
   });
   // The engine's helper processes may still be writing their caches for a moment.
-  profile.remove = () => rm(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  profile.remove = () =>
+    rm(root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   return profile;
 }
 
@@ -259,7 +264,9 @@ class App {
         "webkitgtk:browserOptions": { binary: this.wrapper, args: [] },
       })
       .build();
-    this.pid = Number(await waitFor(() => readFile(this.pidFile, "utf8").catch(() => ""), { what: "app pid" }));
+    this.pid = Number(
+      await waitFor(() => readFile(this.pidFile, "utf8").catch(() => ""), { what: "app pid" }),
+    );
     await this.waitForLoad();
     return this;
   }
@@ -280,15 +287,17 @@ class App {
 
   // Runs `body` (a function) in the page; returns what its promise resolves to.
   async inPage(body, ...args) {
-    return this.driver.executeAsyncScript(
-      `const done = arguments[arguments.length - 1];
+    return this.driver
+      .executeAsyncScript(
+        `const done = arguments[arguments.length - 1];
        Promise.resolve((${body.toString()})(...Array.from(arguments).slice(0, -1)))
          .then((value) => done({ value }), (error) => done({ error: String(error) }));`,
-      ...args,
-    ).then((result) => {
-      if (result.error) throw new Error(result.error);
-      return result.value;
-    });
+        ...args,
+      )
+      .then((result) => {
+        if (result.error) throw new Error(result.error);
+        return result.value;
+      });
   }
 
   // The status the app ended with, once it has ended (null when killed by a signal).
@@ -307,7 +316,10 @@ class App {
     this.driver = undefined;
     await Promise.race([driver.quit().catch(() => {}), sleep(5000)]);
     if (this.pid && isAlive(this.pid)) process.kill(this.pid, "SIGTERM");
-    if (this.pid) await waitFor(() => !isAlive(this.pid), { what: "the app to stop" }).catch(() => process.kill(this.pid, "SIGKILL"));
+    if (this.pid)
+      await waitFor(() => !isAlive(this.pid), { what: "the app to stop" }).catch(() =>
+        process.kill(this.pid, "SIGKILL"),
+      );
   }
 
   // Closes the window the way the page's own close request does, waits for the app to end

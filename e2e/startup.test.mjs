@@ -21,7 +21,10 @@ test("without a display it ends with 101 and one clear reason", async (t) => {
   t.after(() => profile.remove());
   const { status, stderr } = await runPlain({ env: { ...profile.env(), DISPLAY: "" } });
   assert.equal(status, 101);
-  assert.match(stderr, /^thread 'main' failed at src\/host\/[\w.]+:\d+:\d+:\nFailed to setup app: cannot open a display/);
+  assert.match(
+    stderr,
+    /^thread 'main' failed at src\/host\/[\w.]+:\d+:\d+:\nFailed to setup app: cannot open a display/,
+  );
   assert.match(stderr, /QUORVALE_BACKTRACE=1/);
 });
 
@@ -33,7 +36,10 @@ test("a user-data folder that cannot be created fails the set-up before any wind
     env: { ...profile.env(), DISPLAY: screen.display, XDG_DATA_HOME: blocker },
   });
   assert.equal(status, 101);
-  assert.match(stderr, /Failed to setup app: cannot create the folder .*not-a-folder\/com\.corvantis\.quorvale: Not a directory/);
+  assert.match(
+    stderr,
+    /Failed to setup app: cannot create the folder .*not-a-folder\/com\.corvantis\.quorvale: Not a directory/,
+  );
 });
 
 test("closing the window ends the process with status 0, arguments changing nothing", async (t) => {

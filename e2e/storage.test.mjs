@@ -8,7 +8,9 @@ import { makeProfile, openApp, sleep } from "./harness.mjs";
 
 async function filesBelow(folder) {
   const entries = await readdir(folder, { recursive: true, withFileTypes: true });
-  return entries.filter((entry) => entry.isFile()).map((entry) => path.join(entry.parentPath ?? entry.path, entry.name));
+  return entries
+    .filter((entry) => entry.isFile())
+    .map((entry) => path.join(entry.parentPath ?? entry.path, entry.name));
 }
 
 const write = (app, value) =>
@@ -21,7 +23,8 @@ test("local storage is there again after the window is closed and the app starte
   assert.equal(await app.closeWindow(), 0);
 
   const stored = (await filesBelow(app.profile.userDataFolder)).filter((file) =>
-    /\/localstorage\/quorvale_localhost_\d+\.localstorage$/.test(file));
+    /\/localstorage\/quorvale_localhost_\d+\.localstorage$/.test(file),
+  );
   assert.ok(stored.length > 0, "the storage lies below the user-data folder");
 
   await app.start();

@@ -25,11 +25,16 @@ test("the window has the product's title, an 800 x 600 view, and the view follow
   assert.deepEqual(await app.inPage(() => [innerWidth, innerHeight]), [800, 600]);
 
   await app.driver.manage().window().setRect({ width: 1000, height: 700 });
-  await waitFor(async () => (await xWindow(app.display, "size")) === "1000 700", { what: "resize" });
-  const filled = await waitFor(async () => {
-    const size = await app.inPage(() => [innerWidth, innerHeight]);
-    return size[0] === 1000 && size[1] === 700 && size;
-  }, { what: "the view to fill the window" });
+  await waitFor(async () => (await xWindow(app.display, "size")) === "1000 700", {
+    what: "resize",
+  });
+  const filled = await waitFor(
+    async () => {
+      const size = await app.inPage(() => [innerWidth, innerHeight]);
+      return size[0] === 1000 && size[1] === 700 && size;
+    },
+    { what: "the view to fill the window" },
+  );
   assert.deepEqual(filled, [1000, 700]);
 });
 
@@ -47,10 +52,14 @@ test("requests from the page get the road's statuses and content types", async (
     const home = await (await fetch("/")).text();
     const out = [];
     for (const row of rows) {
-      const init = row.method === "POST"
-        ? { method: "POST", headers: { "Content-Type": "application/json" },
-            body: JSON.stringify({ name: "E2E", description: "a test" }) }
-        : {};
+      const init =
+        row.method === "POST"
+          ? {
+              method: "POST",
+              headers: { "Content-Type": "application/json" },
+              body: JSON.stringify({ name: "E2E", description: "a test" }),
+            }
+          : {};
       const response = await fetch(row.address, init);
       const body = await response.text();
       out.push({
@@ -75,7 +84,8 @@ test("requests from the page get the road's statuses and content types", async (
 
 test("F12 opens nothing, and the zoom keys and Ctrl + wheel neither zoom nor reach the page", async (t) => {
   const app = await openApp(t);
-  const scale = () => app.inPage(() => [innerWidth, innerHeight, devicePixelRatio, visualViewport.scale]);
+  const scale = () =>
+    app.inPage(() => [innerWidth, innerHeight, devicePixelRatio, visualViewport.scale]);
   await app.inPage(() => {
     window.seen = [];
     const note = (name, event) => seen.push((event.ctrlKey ? "ctrl+" : "") + name);
@@ -85,17 +95,30 @@ test("F12 opens nothing, and the zoom keys and Ctrl + wheel neither zoom nor rea
   const before = await scale();
 
   // Real input through the X server; WebDriver's own key actions would bypass the toolkit.
-  const zoomKeys = ["ctrl+equal", "ctrl+shift+equal", "ctrl+minus", "ctrl+0", "ctrl+KP_Add", "ctrl+KP_Subtract"];
+  const zoomKeys = [
+    "ctrl+equal",
+    "ctrl+shift+equal",
+    "ctrl+minus",
+    "ctrl+0",
+    "ctrl+KP_Add",
+    "ctrl+KP_Subtract",
+  ];
   await xWindow(app.display, "keys", WINDOW_TITLE, "F12", ...zoomKeys, "a");
   await xWindow(app.display, "wheel", WINDOW_TITLE, "ctrl");
   await xWindow(app.display, "wheel", WINDOW_TITLE);
-  const seen = await waitFor(async () => {
-    const keys = await app.inPage(() => window.seen);
-    return keys.includes("a") && keys.includes("wheel") && keys;
-  }, { what: "the plain key and wheel to reach the page" });
+  const seen = await waitFor(
+    async () => {
+      const keys = await app.inPage(() => window.seen);
+      return keys.includes("a") && keys.includes("wheel") && keys;
+    },
+    { what: "the plain key and wheel to reach the page" },
+  );
 
   assert.ok(seen.includes("F12"));
-  assert.deepEqual(seen.filter((name) => /^ctrl\+(=|\+|-|0|wheel)$/.test(name)), []);
+  assert.deepEqual(
+    seen.filter((name) => /^ctrl\+(=|\+|-|0|wheel)$/.test(name)),
+    [],
+  );
   assert.deepEqual(await scale(), before);
   assert.equal((await app.driver.getAllWindowHandles()).length, 1);
   assert.equal(await xWindow(app.display, "size"), "800 600", "no inspector docked in the window");
@@ -146,7 +169,8 @@ test("downloads land in the download folder and never overwrite a file", async (
   const saved = async (count) => {
     const names = (await readdir(folder)).sort();
     if (names.length !== count) return false;
-    for (const name of names) if ((await readFile(path.join(folder, name))).length === 0) return false;
+    for (const name of names)
+      if ((await readFile(path.join(folder, name))).length === 0) return false;
     return names;
   };
 
@@ -167,9 +191,10 @@ test("the page-to-host channel refuses what the grant does not allow", async (t)
       const internals = window.__QUORVALE_INTERNALS__;
       const payload = body.key === "run" ? { ...body, key: undefined } : body;
       try {
-        const value = body.key === "run"
-          ? await internals.invoke(payload.cmd)
-          : await window.webkit.messageHandlers.quorvale.postMessage(payload);
+        const value =
+          body.key === "run"
+            ? await internals.invoke(payload.cmd)
+            : await window.webkit.messageHandlers.quorvale.postMessage(payload);
         return { value };
       } catch (error) {
         return { error: String(error.message ?? error) };
@@ -180,7 +205,13 @@ test("the page-to-host channel refuses what the grant does not allow", async (t)
     currentWindow: { label: "main" },
     currentWebview: { windowLabel: "main", label: "main" },
   });
-  assert.deepEqual(await call({ cmd: "plugin:window|set_title", key: "run" }), { error: "not allowed" });
-  assert.deepEqual(await call({ cmd: "plugin:app|version", key: "guessed" }), { error: "not allowed" });
-  assert.notDeepEqual(await call({ cmd: "plugin:app|version", key: "run" }), { error: "not allowed" });
+  assert.deepEqual(await call({ cmd: "plugin:window|set_title", key: "run" }), {
+    error: "not allowed",
+  });
+  assert.deepEqual(await call({ cmd: "plugin:app|version", key: "guessed" }), {
+    error: "not allowed",
+  });
+  assert.notDeepEqual(await call({ cmd: "plugin:app|version", key: "run" }), {
+    error: "not allowed",
+  });
 });

@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
   gtk_init(&argc, &argv);
   // Its own profile folder, as the application has.
   const std::string base = std::string(g_get_user_data_dir()) + "/quorvale-bench-bare";
-  WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
-      "base-data-directory", base.c_str(), "base-cache-directory", (base + "/cache").c_str(),
-      nullptr);
+  WebKitWebsiteDataManager* manager =
+      webkit_website_data_manager_new("base-data-directory", base.c_str(), "base-cache-directory",
+                                      (base + "/cache").c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
   webkit_web_context_register_uri_scheme(context, "bench", answer, nullptr, nullptr);
 

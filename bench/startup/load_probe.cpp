@@ -31,8 +31,8 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer) {
   const char* out = std::getenv("QUORVALE_PROBE_OUT");
   if (out == nullptr) return;
   if (std::FILE* file = std::fopen(out, "w")) {
-    std::fprintf(file, "%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                 resident_kib());
+    std::fprintf(file, "%lld %ld\n",
+                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec, resident_kib());
     std::fclose(file);
   }
 }

@@ -32,13 +32,23 @@ async function once(binary, display, profile) {
   await rm(out, { force: true });
   const started = process.hrtime.bigint();
   const child = spawn(binary, [], {
-    env: { ...process.env, ...profile.env(), DISPLAY: display, LD_PRELOAD: probe, QUORVALE_PROBE_OUT: out },
+    env: {
+      ...process.env,
+      ...profile.env(),
+      DISPLAY: display,
+      LD_PRELOAD: probe,
+      QUORVALE_PROBE_OUT: out,
+    },
     stdio: "ignore",
   });
   try {
-    const text = await waitFor(() => readFile(out, "utf8").catch(() => ""), { timeout: 30000, interval: 5, what: binary });
+    const text = await waitFor(() => readFile(out, "utf8").catch(() => ""), {
+      timeout: 30000,
+      interval: 5,
+      what: binary,
+    });
     const [finished, hostKib] = text.trim().split(" ").map(Number);
-    await sleep(300);  // let the helper processes settle before reading them
+    await sleep(300); // let the helper processes settle before reading them
     let treeKib = await residentKib(child.pid);
     for (const pid of await childrenOf(child.pid)) treeKib += await residentKib(pid);
     return { ms: Number(BigInt(finished) - started) / 1e6, hostKib, treeKib };
@@ -69,10 +79,14 @@ try {
   console.log(`application  exec → home page loaded: median ${appMs.toFixed(1)} ms`);
   console.log(`bare window  exec → page loaded:      median ${bareMs.toFixed(1)} ms`);
   console.log(`ratio: ${(appMs / bareMs).toFixed(2)}x (goal ≤ 1.20x)`);
-  console.log(`application resident memory after load: host process ${mib(median(results.app.map((r) => r.hostKib)))} MiB, ` +
-    `with the engine's processes ${mib(median(results.app.map((r) => r.treeKib)))} MiB`);
-  console.log(`bare window resident memory after load: host process ${mib(median(results.bare.map((r) => r.hostKib)))} MiB, ` +
-    `with the engine's processes ${mib(median(results.bare.map((r) => r.treeKib)))} MiB`);
+  console.log(
+    `application resident memory after load: host process ${mib(median(results.app.map((r) => r.hostKib)))} MiB, ` +
+      `with the engine's processes ${mib(median(results.app.map((r) => r.treeKib)))} MiB`,
+  );
+  console.log(
+    `bare window resident memory after load: host process ${mib(median(results.bare.map((r) => r.hostKib)))} MiB, ` +
+      `with the engine's processes ${mib(median(results.bare.map((r) => r.treeKib)))} MiB`,
+  );
 } finally {
   await screen.stop();
   await profiles.app.remove();

@@ -115,12 +115,13 @@ void wheel(Display* display, Window window, bool with_ctrl) {
 
 int main(int argc, char** argv) {
   const std::string verb = argc >= 3 ? argv[1] : "";
-  const bool known = (argc == 3 && (verb == "size" || verb == "close")) ||
-                     (argc >= 4 && verb == "keys") ||
-                     (verb == "wheel" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "ctrl")));
+  const bool known =
+      (argc == 3 && (verb == "size" || verb == "close")) || (argc >= 4 && verb == "keys") ||
+      (verb == "wheel" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "ctrl")));
   if (!known) {
-    std::fprintf(stderr, "usage: x_window size|close <title> | keys <title> <combo>... | "
-                         "wheel <title> [ctrl]\n");
+    std::fprintf(stderr,
+                 "usage: x_window size|close <title> | keys <title> <combo>... | "
+                 "wheel <title> [ctrl]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);

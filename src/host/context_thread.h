@@ -45,9 +45,9 @@ struct ThreadStart {
 
 void name_this_thread(const char* name);
 [[noreturn]] void fail_creation(int error,
-                               std::source_location where = std::source_location::current());
+                                std::source_location where = std::source_location::current());
 [[noreturn]] void fail_join(int error,
-                           std::source_location where = std::source_location::current());
+                            std::source_location where = std::source_location::current());
 void report_factory_error(const Error& error,
                           std::source_location where = std::source_location::current());
 [[noreturn]] void exit_context_failed();

@@ -16,8 +16,9 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
                            gpointer user_data) {
   auto& target = *static_cast<AutomationTarget*>(user_data);
   guint64 major = 0, minor = 0, micro = 0;
-  std::sscanf(target.version.c_str(), "%" G_GUINT64_FORMAT ".%" G_GUINT64_FORMAT ".%" G_GUINT64_FORMAT,
-              &major, &minor, &micro);
+  std::sscanf(target.version.c_str(),
+              "%" G_GUINT64_FORMAT ".%" G_GUINT64_FORMAT ".%" G_GUINT64_FORMAT, &major, &minor,
+              &micro);
   WebKitApplicationInfo* info = webkit_application_info_new();
   webkit_application_info_set_name(info, std::string(kProgramName).c_str());
   webkit_application_info_set_version(info, major, minor, micro);

@@ -19,7 +19,7 @@ bool automation_requested();
 void drop_inspector_switches();
 
 struct AutomationTarget {
-  std::string version;  // "major.minor.patch"
+  std::string version;            // "major.minor.patch"
   WebKitWebView* view = nullptr;  // handed to every session that asks for a view
 };
 

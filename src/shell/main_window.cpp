@@ -71,17 +71,17 @@ Result<WindowParts> create_main_window(const WindowInputs& inputs, void (*on_des
   g_signal_connect_swapped(window, "destroy", G_CALLBACK(on_destroy), data);
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();
-  parts.channel = std::make_unique<ChannelState>(ChannelState{
-      inputs.authority, config.label, inputs.invoke_key, nullptr});
+  parts.channel = std::make_unique<ChannelState>(
+      ChannelState{inputs.authority, config.label, inputs.invoke_key, nullptr});
   install_page_channel(content, *parts.channel);
 
   WebKitSettings* settings = view_settings(config);
   WebKitWebsitePolicies* policies =
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
-  parts.view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", inputs.context, "user-content-manager", content,
-      "settings", settings, "website-policies", policies, "is-controlled-by-automation",
-      inputs.automation ? TRUE : FALSE, nullptr));
+  parts.view = WEBKIT_WEB_VIEW(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", inputs.context, "user-content-manager",
+                   content, "settings", settings, "website-policies", policies,
+                   "is-controlled-by-automation", inputs.automation ? TRUE : FALSE, nullptr));
   g_object_unref(policies);
   g_object_unref(settings);
   g_object_unref(content);

@@ -29,9 +29,9 @@ std::string js_string(std::string_view text) {
 }
 
 void add_script(WebKitUserContentManager* manager, const std::string& source) {
-  WebKitUserScript* script = webkit_user_script_new(
-      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
 }
@@ -59,8 +59,7 @@ gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessa
   const std::string key = string_property(message, "key");
   const char* page = webkit_web_view_get_uri(state.view);
   const CallOrigin origin = origin_of_page(page != nullptr ? page : "");
-  if (key != state.invoke_key ||
-      !state.authority->allows(command, state.window_label, origin)) {
+  if (key != state.invoke_key || !state.authority->allows(command, state.window_label, origin)) {
     webkit_script_message_reply_return_error_message(reply, std::string(kNotAllowed).c_str());
     return TRUE;
   }
@@ -80,17 +79,20 @@ void install_page_channel(WebKitUserContentManager* manager, ChannelState& state
              "{ value: Object.create(null), enumerable: false, configurable: false });");
   add_script(manager,
              "window.__QUORVALE_INTERNALS__.metadata = Object.freeze({"
-             " currentWindow: Object.freeze({ label: " + label + " }),"
-             " currentWebview: Object.freeze({ windowLabel: " + label + ", label: " + label +
-                 " }) });");
+             " currentWindow: Object.freeze({ label: " +
+                 label +
+                 " }),"
+                 " currentWebview: Object.freeze({ windowLabel: " +
+                 label + ", label: " + label + " }) });");
   add_script(manager,
              "window.__QUORVALE_INTERNALS__.invoke = (cmd, args = {}) => "
-             "window.webkit.messageHandlers." + std::string(kChannelName) +
+             "window.webkit.messageHandlers." +
+                 std::string(kChannelName) +
                  ".postMessage({ cmd, args, key: " + js_string(state.invoke_key) + " });");
 
   const std::string name(kChannelName);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, name.c_str(),
-                                                                          nullptr);
+                                                                         nullptr);
   const std::string signal = "script-message-with-reply-received::" + name;
   g_signal_connect(manager, signal.c_str(), G_CALLBACK(on_call), &state);
 }

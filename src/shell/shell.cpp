@@ -57,7 +57,9 @@ WebKitWebContext* make_web_context(const std::string& data_folder) {
   return context;
 }
 
-RunEnd setup_failed(std::string error) { return RunEnd{RunEnd::Kind::SetupFailed, std::move(error)}; }
+RunEnd setup_failed(std::string error) {
+  return RunEnd{RunEnd::Kind::SetupFailed, std::move(error)};
+}
 
 }  // namespace
 
@@ -94,10 +96,10 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
   LoopState loop;
   std::vector<WindowParts> windows;
   for (const WindowConfig* config : to_create) {
-    Result<WindowParts> parts = create_main_window(
-        WindowInputs{config, context.default_window_icon, web_context, &context.permissions,
-                     builder.invoke_key, automation},
-        on_window_destroyed, &loop);
+    Result<WindowParts> parts =
+        create_main_window(WindowInputs{config, context.default_window_icon, web_context,
+                                        &context.permissions, builder.invoke_key, automation},
+                           on_window_destroyed, &loop);
     if (!parts.ok()) {
       for (WindowParts& made : windows) gtk_widget_destroy(GTK_WIDGET(made.window));
       g_object_unref(web_context);

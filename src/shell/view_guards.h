@@ -7,8 +7,8 @@
 namespace quorvale::shell {
 
 struct GuardOptions {
-  bool block_zoom = true;         // the page-zoom keys are off
-  bool intercept_drops = true;    // file drops belong to the shell, never to the page
+  bool block_zoom = true;       // the page-zoom keys are off
+  bool intercept_drops = true;  // file drops belong to the shell, never to the page
 };
 
 void install_view_guards(WebKitWebView* view, GtkWindow* window, const GuardOptions& options);

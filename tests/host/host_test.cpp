@@ -1,5 +1,7 @@
 // The host's control path with its seams replaced: every fatal path ends with status 101 and
 // its message, the normal end with 0.
+#include "host/host.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -11,7 +13,6 @@
 
 #include "host/context_thread.h"
 #include "host/failure_report.h"
-#include "host/host.h"
 #include "host/run_key.h"
 
 namespace quorvale::host {
@@ -70,11 +71,17 @@ TEST_F(HostRun, ThreadCallFailuresAreFatalOnTheMainThread) {
     const char* expected;
   };
   const Case cases[] = {
-      {{.create = [](pthread_t*, const pthread_attr_t*, void* (*)(void*), void*) { return EAGAIN; }},
+      {{.create = [](pthread_t*, const pthread_attr_t*, void* (*)(void*),
+                     void*) { return EAGAIN; }},
        "^thread 'main' failed at src/host/context_thread\\.h:[0-9]+:[0-9]+:\n"
-       "unable to create thread with 8MiB stack: Resource temporarily unavailable \\(os error 11\\)\n"},
+       "unable to create thread with 8MiB stack: Resource temporarily unavailable \\(os error "
+       "11\\)\n"},
       {{.create = pthread_create,
-        .join = [](pthread_t thread, void** result) { pthread_join(thread, result); return EDEADLK; }},
+        .join =
+            [](pthread_t thread, void** result) {
+              pthread_join(thread, result);
+              return EDEADLK;
+            }},
        "^thread 'main' failed at [^\n]*\nfailed to join the context thread: "
        "Resource deadlock avoided \\(os error 35\\)\n"},
   };

@@ -50,8 +50,8 @@ TEST(DownloadNames, SuggestedNamesCannotLeaveTheFolder) {
 }
 
 TEST(DownloadNames, TakesTheFirstFreeNameAndNeverOverwrites) {
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("quorvale-downloads-" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("quorvale-downloads-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "processed_data_1.csv") << "kept";
   std::ofstream(folder / "processed_data_1 (1).csv") << "kept too";
