@@ -29,7 +29,7 @@ export const emptySimpleInputs: SimpleInputs = {
   ctn: { boxHeight: "", rollWidth: "", rollsPerLayer: "" },
 };
 
-interface SimpleToolSpec<Id extends SimpleToolId> {
+interface SimpleToolDefinition<Id extends SimpleToolId> {
   fields: {
     name: keyof SimpleInputs[Id] & string;
     label: string;
@@ -43,7 +43,7 @@ interface SimpleToolSpec<Id extends SimpleToolId> {
   disclaimer: string;
 }
 
-const simpleToolSpecs: { [Id in SimpleToolId]: SimpleToolSpec<Id> } = {
+const simpleToolDefinitions: { [Id in SimpleToolId]: SimpleToolDefinition<Id> } = {
   kitset: {
     fields: [
       { name: "rollSize", label: "Roll Size (mm)", placeholder: "e.g. 50" },
@@ -107,13 +107,13 @@ export function SimpleToolPanel<Id extends SimpleToolId>({
   input,
   onChange,
 }: SimpleToolPanelProps<Id>) {
-  const spec = simpleToolSpecs[tool] as SimpleToolSpec<Id>;
-  const resultText = () => String(spec.calculate(input));
+  const definition = simpleToolDefinitions[tool] as SimpleToolDefinition<Id>;
+  const resultText = () => String(definition.calculate(input));
   return (
     <Card>
       <CardContent className="space-y-6 p-6">
-        <div className={cn("grid grid-cols-1 gap-4", spec.columns)}>
-          {spec.fields.map((field) => (
+        <div className={cn("grid grid-cols-1 gap-4", definition.columns)}>
+          {definition.fields.map((field) => (
             <NumberInputField
               key={field.name}
               id={field.name}
@@ -125,8 +125,12 @@ export function SimpleToolPanel<Id extends SimpleToolId>({
             />
           ))}
         </div>
-        <ResultBox label={spec.resultLabel} shown={spec.show(resultText())} copyText={resultText} />
-        <p className="border-t pt-4 text-sm text-muted-foreground">{spec.disclaimer}</p>
+        <ResultBox
+          label={definition.resultLabel}
+          shown={definition.show(resultText())}
+          copyText={resultText}
+        />
+        <p className="border-t pt-4 text-sm text-muted-foreground">{definition.disclaimer}</p>
       </CardContent>
     </Card>
   );
