@@ -223,8 +223,9 @@ async function startDriver(env) {
 }
 
 class App {
-  constructor(profile) {
+  constructor(profile, env = {}) {
     this.profile = profile;
+    this.env = env;
     this.pidFile = path.join(profile.root, "app.pid");
     this.statusFile = path.join(profile.root, "app.status");
   }
@@ -252,7 +253,12 @@ class App {
       await chmod(wrapper, 0o755);
       this.wrapper = wrapper;
       this.server = await startDriver(
-        baseEnv({ ...this.profile.env(), DISPLAY: this.screen.display, QUORVALE_AUTOMATION: "1" }),
+        baseEnv({
+          ...this.profile.env(),
+          ...this.env,
+          DISPLAY: this.screen.display,
+          QUORVALE_AUTOMATION: "1",
+        }),
       );
     }
     await rm(this.pidFile, { force: true });
@@ -352,10 +358,11 @@ class App {
   }
 }
 
-// Starts the app under WebDriver with a fresh (or the given) profile and tears everything down
-// after the test `t`, whether it passed or not.
-export async function openApp(t, { profile } = {}) {
-  const app = new App(profile ?? (await makeProfile()));
+// Starts the app under WebDriver with a fresh (or the given) profile and extra environment
+// (`env`, for example GDK_SCALE) and tears everything down after the test `t`, whether it
+// passed or not.
+export async function openApp(t, { profile, env } = {}) {
+  const app = new App(profile ?? (await makeProfile()), env);
   t?.after(() => app.stop());
   try {
     await app.start();

@@ -19,9 +19,14 @@ test("the first request is the bare origin and the home page shows", async (t) =
   assert.ok(sameAsIndex);
 });
 
-test("the window has the product's title, an 800 x 600 view, and the view follows resizes", async (t) => {
+test("the window has the product's title, class and icon, an 800 x 600 view that follows resizes", async (t) => {
   const app = await openApp(t);
   assert.equal(await xWindow(app.display, "size", WINDOW_TITLE), "800 600");
+  // The class the desktop entry's StartupWMClass names, and the compiled-in 32 x 32 icon.
+  assert.equal(
+    await xWindow(app.display, "props"),
+    "class=com.corvantis.quorvale/com.corvantis.quorvale icon=32x32",
+  );
   assert.deepEqual(await app.inPage(() => [innerWidth, innerHeight]), [800, 600]);
 
   await app.driver.manage().window().setRect({ width: 1000, height: 700 });
@@ -36,6 +41,15 @@ test("the window has the product's title, an 800 x 600 view, and the view follow
     { what: "the view to fill the window" },
   );
   assert.deepEqual(filled, [1000, 700]);
+});
+
+test("at a whole scale factor of 2 the 800 x 600 view takes 1600 x 1200 physical pixels", async (t) => {
+  const app = await openApp(t, { env: { GDK_SCALE: "2" } });
+  assert.equal(await xWindow(app.display, "size"), "1600 1200");
+  assert.deepEqual(
+    await app.inPage(() => [innerWidth, innerHeight, devicePixelRatio]),
+    [800, 600, 2],
+  );
 });
 
 test("requests from the page get the road's statuses and content types", async (t) => {

@@ -1,6 +1,8 @@
 // Test tool for the X display the end-to-end tests run on, which has no window manager:
 //   x_window size <title>             waits for the mapped top-level window titled <title>,
 //                                     prints "<width> <height>" of its client area
+//   x_window props <title>            prints "class=<name>/<class> icon=<w>x<h>": its WM_CLASS
+//                                     and the size of the first image of its _NET_WM_ICON
 //   x_window close <title>            asks it to close as a window manager's close button or
 //                                     Alt+F4 does (WM_DELETE_WINDOW)
 //   x_window keys <title> <combo>...  focuses it and types each combo ("ctrl+shift+equal",
@@ -54,6 +56,33 @@ Window find_window(Display* display, const std::string& title) {
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+void print_props(Display* display, Window window) {
+  XClassHint hint{};
+  std::string name, klass;
+  if (XGetClassHint(display, window, &hint)) {
+    name = hint.res_name != nullptr ? hint.res_name : "";
+    klass = hint.res_class != nullptr ? hint.res_class : "";
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+  }
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  long width = 0, height = 0;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0, 2, False,
+                         XA_CARDINAL, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr) {
+    if (count == 2) {
+      // Format-32 properties come as longs.
+      width = reinterpret_cast<long*>(data)[0];
+      height = reinterpret_cast<long*>(data)[1];
+    }
+    XFree(data);
+  }
+  std::printf("class=%s/%s icon=%ldx%ld\n", name.c_str(), klass.c_str(), width, height);
 }
 
 void pause_briefly(Display* display) {
@@ -116,11 +145,12 @@ void wheel(Display* display, Window window, bool with_ctrl) {
 int main(int argc, char** argv) {
   const std::string verb = argc >= 3 ? argv[1] : "";
   const bool known =
-      (argc == 3 && (verb == "size" || verb == "close")) || (argc >= 4 && verb == "keys") ||
+      (argc == 3 && (verb == "size" || verb == "props" || verb == "close")) ||
+      (argc >= 4 && verb == "keys") ||
       (verb == "wheel" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "ctrl")));
   if (!known) {
     std::fprintf(stderr,
-                 "usage: x_window size|close <title> | keys <title> <combo>... | "
+                 "usage: x_window size|props|close <title> | keys <title> <combo>... | "
                  "wheel <title> [ctrl]\n");
     return 2;
   }
@@ -149,6 +179,8 @@ int main(int argc, char** argv) {
   } else if (verb == "wheel") {
     focus(display, window);
     wheel(display, window, argc == 4);
+  } else if (verb == "props") {
+    print_props(display, window);
   } else if (verb == "size") {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);

@@ -77,11 +77,13 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
   if (!automation) drop_inspector_switches();
 
   const std::string& identifier = context.settings.identity.identifier;
-  // Before the toolkit starts, so the window's class matches the desktop entry.
+  // Before the toolkit starts, so GLib and the toolkit name the program after the identifier.
   g_set_prgname(identifier.c_str());
-  gdk_set_program_class(identifier.c_str());
   g_set_application_name(context.settings.identity.product_name.c_str());
   if (!gtk_init_check(nullptr, nullptr)) return setup_failed(display_error());
+  // After the toolkit starts, which resets the class to the capitalised program name; the
+  // window's class must be the identifier exactly, as the desktop entry's StartupWMClass says.
+  gdk_set_program_class(identifier.c_str());
 
   Result<std::string> data_folder = prepare_user_data_folder(identifier);
   if (!data_folder.ok()) return setup_failed(data_folder.error().message);
