@@ -46,7 +46,10 @@ async function readAll(stream: ReadableStream<Uint8Array>): Promise<string> {
 }
 
 /** The full document of a route (null: the not-found document), in its initial state. */
-export async function renderDocument(route: PageRoute | null, assets: DocumentAssets): Promise<string> {
+export async function renderDocument(
+  route: PageRoute | null,
+  assets: DocumentAssets,
+): Promise<string> {
   const Page = route ? (await route.load()).default : null;
   const failures: unknown[] = [];
   const { prelude } = await prerender(

@@ -48,11 +48,21 @@ describe("prerendered documents", () => {
     expect(classes(frame)).toEqual(["min-h-screen", "flex", "flex-col"]);
     expect(frame.children[0].tagName).toBe("HEADER");
     expect(frame.children[1].matches("main.flex-1")).toBe(true);
-    expect(classes(frame.children[1].firstElementChild)).toEqual(["container", "mx-auto", "py-6", "px-4"]);
+    expect(classes(frame.children[1].firstElementChild)).toEqual([
+      "container",
+      "mx-auto",
+      "py-6",
+      "px-4",
+    ]);
     expect(frame.nextElementSibling?.getAttribute("role")).toBe("region");
 
     const startup = readStartupData(doc)!;
-    expect(startup).toMatchObject({ build: BUILD, route: "/", segments: [""], stylesheet: assets.stylesheet });
+    expect(startup).toMatchObject({
+      build: BUILD,
+      route: "/",
+      segments: [""],
+      stylesheet: assets.stylesheet,
+    });
   });
 
   it("gives the not-found document its own title first and keeps it out of indexes", async () => {
@@ -75,7 +85,12 @@ describe("prerendered documents", () => {
     expect(heading.textContent).toBe("Pricing Calculator");
     expect(classes(heading)).toEqual(["mb-8", "text-3xl", "font-bold"]);
     expect(classes(heading.parentElement)).toEqual(["container", "mx-auto", "py-6"]);
-    expect(classes(heading.parentElement?.parentElement)).toEqual(["container", "mx-auto", "py-6", "px-4"]);
+    expect(classes(heading.parentElement?.parentElement)).toEqual([
+      "container",
+      "mx-auto",
+      "py-6",
+      "px-4",
+    ]);
     expect(html).toMatch(/<!--\$!--><template data-dgst="quorvale-client-query"/);
   });
 
@@ -108,7 +123,8 @@ describe("hydration", () => {
     const recoverable: unknown[] = [];
     await act(async () => {
       root = hydrateRoot(document, <App router={router} stylesheet={assets.stylesheet} />, {
-        onRecoverableError: (error) => void (isClientQueryBailout(error) || recoverable.push(error)),
+        onRecoverableError: (error) =>
+          void (isClientQueryBailout(error) || recoverable.push(error)),
       });
     });
     return { router, env, fetch, errors, recoverable };
@@ -138,7 +154,14 @@ describe("hydration", () => {
     // The broken page's payload is already held, so only its render runs.
     vi.spyOn(router as unknown as { payloadFor: () => unknown }, "payloadFor").mockResolvedValue({
       kind: "payload",
-      payload: { build: BUILD, route: "/broken", page: null!, segments: [], layouts: [], head: null! },
+      payload: {
+        build: BUILD,
+        route: "/broken",
+        page: null!,
+        segments: [],
+        layouts: [],
+        head: null!,
+      },
     });
     await act(async () => {
       await router.navigate("/broken");

@@ -92,7 +92,9 @@ async function main() {
   await buildPrerender();
   const buildId = await buildIdentifier([clientDir, prerenderDir]);
 
-  const manifest = JSON.parse(await fs.readFile(path.join(clientDir, ".vite", "manifest.json"), "utf8"));
+  const manifest = JSON.parse(
+    await fs.readFile(path.join(clientDir, ".vite", "manifest.json"), "utf8"),
+  );
   const entryKey = Object.keys(manifest).find((key) => manifest[key].isEntry);
   const entry = manifest[entryKey];
   const sheets = Object.values(manifest)
@@ -112,7 +114,9 @@ async function main() {
 
   const prerender = await import(pathToFileURL(path.join(prerenderDir, "entry-prerender.js")).href);
   const assetsFor = (route) => {
-    const pageChunks = route ? chunkClosure(manifest, `${route.module}.tsx`, new Set(entryChunks)) : [];
+    const pageChunks = route
+      ? chunkClosure(manifest, `${route.module}.tsx`, new Set(entryChunks))
+      : [];
     if (route && pageChunks.length === 0) throw new Error(`no script was built for ${route.path}`);
     const preloads = [...entryChunks.slice(1), ...pageChunks]
       .map((file) => `<link rel="modulepreload" href="/${escapeAttr(file)}"/>`)
@@ -148,7 +152,8 @@ async function checkReferences(dir) {
     const html = await fs.readFile(path.join(dir, file.slice(1)), "utf8");
     for (const [, ref] of html.matchAll(/(?:src|href)="(\/[^"#?]*)/g)) {
       const isRoute = files.has(`${ref === "/" ? "/index" : ref}.html`);
-      if (!files.has(ref) && !isRoute) throw new Error(`${file} refers to ${ref}, which is not exported`);
+      if (!files.has(ref) && !isRoute)
+        throw new Error(`${file} refers to ${ref}, which is not exported`);
     }
   }
 }

@@ -8,7 +8,10 @@ describe("payload address", () => {
     ["/", "/index.txt?_rsc=K"],
     ["/procedures/ra-forms", "/procedures/ra-forms.txt?_rsc=K"],
     ["/procedures/", "/procedures/index.txt?_rsc=K"],
-    ["/pricing-calculator?product=AB%201&price=12.5", "/pricing-calculator.txt?product=AB+1&price=12.5&_rsc=K"],
+    [
+      "/pricing-calculator?product=AB%201&price=12.5",
+      "/pricing-calculator.txt?product=AB+1&price=12.5&_rsc=K",
+    ],
     ["/quotes?_rsc=old#top", "/quotes.txt?_rsc=K"],
   ])("%s → %s", (target, expected) => {
     const url = payloadAddress(new URL(target, "quorvale://localhost"), "K");

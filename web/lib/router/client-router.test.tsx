@@ -33,7 +33,14 @@ async function mount(replies: Replies) {
   const Page = (await homeRoute.load()).default;
   // The document hands over its own route's payload, as a prerendered one does.
   const payload = decodePayload(payloadText("/"))!;
-  const router = new ClientRouter({ routes: testRoutes, build: BUILD, route: homeRoute, Page, payload, env });
+  const router = new ClientRouter({
+    routes: testRoutes,
+    build: BUILD,
+    route: homeRoute,
+    Page,
+    payload,
+    env,
+  });
   const stop = router.start();
   const view = render(
     <RouterProvider router={router}>
@@ -76,7 +83,9 @@ describe("client navigation", () => {
 
   it("uses a prefetched payload without asking again", async () => {
     const user = userEvent.setup();
-    const { router, fetch, stop } = await mount({ "/other.txt": () => plain(payloadText("/other")) });
+    const { router, fetch, stop } = await mount({
+      "/other.txt": () => plain(payloadText("/other")),
+    });
     router.prefetch("/other");
     router.prefetch("/other", { priority: true });
     await waitFor(() => expect(fetch).toHaveBeenCalledTimes(1));
@@ -89,20 +98,50 @@ describe("client navigation", () => {
   });
 
   it.each<[string, Replies, string, boolean]>([
-    ["a miss answered with the home document", { "/missing.txt": () => new Response("<!DOCTYPE html>", { headers: { "Content-Type": "text/html" } }) }, "/missing", false],
-    ["a status outside 2xx", { "/other.txt": () => plain(payloadText("/other"), 500) }, "/other", false],
-    ["a payload of another build", { "/other.txt": () => plain(payloadText("/other", "build-2")) }, "/other", false],
-    ["a payload naming no route of this build", { "/other.txt": () => plain(payloadText("/gone")) }, "/other", false],
+    [
+      "a miss answered with the home document",
+      {
+        "/missing.txt": () =>
+          new Response("<!DOCTYPE html>", { headers: { "Content-Type": "text/html" } }),
+      },
+      "/missing",
+      false,
+    ],
+    [
+      "a status outside 2xx",
+      { "/other.txt": () => plain(payloadText("/other"), 500) },
+      "/other",
+      false,
+    ],
+    [
+      "a payload of another build",
+      { "/other.txt": () => plain(payloadText("/other", "build-2")) },
+      "/other",
+      false,
+    ],
+    [
+      "a payload naming no route of this build",
+      { "/other.txt": () => plain(payloadText("/gone")) },
+      "/other",
+      false,
+    ],
     ["a request that fails", {}, "/other", true],
   ])("loads the whole document after %s", async (_, replies, target, logged) => {
     const user = userEvent.setup();
     const { env, stop } = await mount(replies);
-    await user.click(screen.getByRole("link", { name: target === "/missing" ? "Missing" : "Other" }));
-    await waitFor(() => expect(env.loadDocument).toHaveBeenCalledWith(`http://localhost:3000${target}`, false));
+    await user.click(
+      screen.getByRole("link", { name: target === "/missing" ? "Missing" : "Other" }),
+    );
+    await waitFor(() =>
+      expect(env.loadDocument).toHaveBeenCalledWith(`http://localhost:3000${target}`, false),
+    );
     expect(screen.getByText("home 0")).toBeInTheDocument();
     expect(window.location.pathname).toBe("/");
     if (logged) {
-      expect(env.logError).toHaveBeenCalledWith(expect.stringContaining(`http://localhost:3000${target}`), expect.anything());
+      expect(env.logError).toHaveBeenCalledWith(
+        expect.stringContaining(`http://localhost:3000${target}`),
+        expect.anything(),
+      );
     } else {
       expect(env.logError).not.toHaveBeenCalled();
     }

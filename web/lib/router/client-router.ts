@@ -45,7 +45,8 @@ const HISTORY_MARK = "quorvale";
 
 export function browserEnvironment(): RouterEnvironment {
   return {
-    fetch: window.fetch.bind(window),
+    // Looked up per request, so whatever stands in for fetch at the time is used.
+    fetch: (input, init) => window.fetch(input, init),
     location: window.location,
     history: window.history,
     loadDocument: (href, replace) =>

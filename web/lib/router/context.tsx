@@ -15,7 +15,13 @@ const StateContext = createContext<RouterState | null>(null);
 // Layout effects warn during a server render; the prerender never commits anything anyway.
 const useCommitEffect = typeof document === "undefined" ? () => {} : useLayoutEffect;
 
-export function RouterProvider({ router, children }: { router: RouterHandle; children: ReactNode }) {
+export function RouterProvider({
+  router,
+  children,
+}: {
+  router: RouterHandle;
+  children: ReactNode;
+}) {
   const subscribe = useCallback((listener: () => void) => router.subscribe(listener), [router]);
   const snapshot = useCallback(() => router.getState(), [router]);
   const state = useSyncExternalStore(subscribe, snapshot, snapshot);

@@ -20,7 +20,9 @@ export const CLIENT_QUERY_DIGEST = "quorvale-client-query";
 export class ClientQueryBailout extends Error {
   readonly digest = CLIENT_QUERY_DIGEST;
   constructor() {
-    super("useQuery() reads the address, which is only known once the page runs; wrap its component in <Suspense>.");
+    super(
+      "useQuery() reads the address, which is only known once the page runs; wrap its component in <Suspense>.",
+    );
   }
 }
 

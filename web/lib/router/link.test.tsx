@@ -24,7 +24,9 @@ beforeEach(() => window.addEventListener("click", swallow));
 afterEach(() => window.removeEventListener("click", swallow));
 
 describe("Link clicks", () => {
-  it.each<[string, { href?: string; target?: string; download?: boolean }, MouseEventInit, boolean]>([
+  it.each<
+    [string, { href?: string; target?: string; download?: boolean }, MouseEventInit, boolean]
+  >([
     ["a plain primary click", {}, {}, true],
     ["a click on a link targeting _self", { target: "_self" }, {}, true],
     ["Control held", {}, { ctrlKey: true }, false],
@@ -75,7 +77,11 @@ describe("Link clicks", () => {
 });
 
 describe("Link prefetch", () => {
-  let observed: { callback: IntersectionObserverCallback; options?: IntersectionObserverInit; targets: Element[] };
+  let observed: {
+    callback: IntersectionObserverCallback;
+    options?: IntersectionObserverInit;
+    targets: Element[];
+  };
 
   beforeEach(() => {
     resetViewportObserverForTests();

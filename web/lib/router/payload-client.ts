@@ -41,7 +41,8 @@ export async function requestPayload(
       priority: request.priority ?? "auto",
     };
     const reply = await fetcher(payloadRequestUrl(request).href, init);
-    if (!isUsableReply(reply.status, reply.headers.get("Content-Type"))) return { kind: "unusable" };
+    if (!isUsableReply(reply.status, reply.headers.get("Content-Type")))
+      return { kind: "unusable" };
     const payload = decodePayload(await reply.text());
     return payload ? { kind: "payload", payload } : { kind: "unusable" };
   } catch (error) {
