@@ -2,14 +2,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import {
-  By,
-  ORIGIN,
-  WINDOW_TITLE,
-  openApp,
-  waitFor,
-  xWindow,
-} from "./harness.mjs";
+import { By, ORIGIN, WINDOW_TITLE, openApp, waitFor, xWindow } from "./harness.mjs";
 
 // Both calculator views carry the same ids; the window's width shows one copy of each.
 const visible = (app, selector) =>
@@ -37,14 +30,10 @@ test("a priced product opens the calculator with its 24 mm price filled in", asy
   // A marker on the document survives only a client navigation.
   await app.inPage(() => (window.__stillHere = true));
 
-  await app.driver
-    .findElement(By.css('input[placeholder="Search products..."]'))
-    .sendKeys("t125");
+  await app.driver.findElement(By.css('input[placeholder="Search products..."]')).sendKeys("t125");
   const tile = await waitFor(
     async () => {
-      const tiles = await app.driver.findElements(
-        By.xpath('//button[.//span[text()="T1250"]]'),
-      );
+      const tiles = await app.driver.findElements(By.xpath('//button[.//span[text()="T1250"]]'));
       return tiles.length === 1 && tiles[0];
     },
     { what: "the T1250 tile" },
@@ -78,20 +67,13 @@ test("a priced product opens the calculator with its 24 mm price filled in", asy
   const fields = await waitFor(
     async () => {
       const found = await priceFields(app);
-      return (
-        found.length === 2 &&
-        found.every((field) => field.value === "8.43") &&
-        found
-      );
+      return found.length === 2 && found.every((field) => field.value === "8.43") && found;
     },
     { what: "both Pro-Rata panels to take the price" },
   );
   assert.equal(fields.filter((field) => field.shown).length, 1);
   assert.equal(await app.inPage(() => window.__stillHere === true), true);
-  assert.equal(
-    await app.inPage(() => document.querySelector('[role="dialog"]')),
-    null,
-  );
+  assert.equal(await app.inPage(() => document.querySelector('[role="dialog"]')), null);
 
   // Both views hold a width field with this id; the window's width shows one of them.
   const width = await app.driver.executeScript(
@@ -102,8 +84,7 @@ test("a priced product opens the calculator with its 24 mm price filled in", asy
     () =>
       app.inPage(() =>
         Array.from(document.querySelectorAll("span")).some(
-          (span) =>
-            span.textContent === "$12.64" && span.getClientRects().length > 0,
+          (span) => span.textContent === "$12.64" && span.getClientRects().length > 0,
         ),
       ),
     { what: "the 36 mm price" },
@@ -115,9 +96,7 @@ test("a priced product opens the calculator with its 24 mm price filled in", asy
 async function pasteIntoSearch(app) {
   await app.driver.get(`${ORIGIN}/product-catalog`);
   await app.waitForLoad(`${ORIGIN}/product-catalog`);
-  const search = await app.driver.findElement(
-    By.css('input[placeholder="Search products..."]'),
-  );
+  const search = await app.driver.findElement(By.css('input[placeholder="Search products..."]'));
   return waitFor(
     async () => {
       await search.clear();
