@@ -49,16 +49,9 @@ test("a priced product opens the calculator with its 24 mm price filled in", asy
     By.xpath('.//button[normalize-space()="Use in Pro-Rata Calculator"]'),
   );
   // The dialog zooms in first; a click lands once it is in place.
-  await waitFor(
-    () =>
-      handOff.click().then(
-        () => true,
-        () => false,
-      ),
-    {
-      what: "the hand-off button to take a click",
-    },
-  );
+  await waitFor(() => handOff.click().then(() => true, () => false), {
+    what: "the hand-off button to take a click",
+  });
 
   const target = `${ORIGIN}/pricing-calculator?product=T1250&price=8.43`;
   await waitFor(async () => (await app.driver.getCurrentUrl()) === target, {
@@ -111,16 +104,8 @@ async function pasteIntoSearch(app) {
 test("the calculator's copy buttons put the bare value on the clipboard", async (t) => {
   const app = await openApp(t);
   const cases = [
-    {
-      tool: "Pro-Rata",
-      fields: { exgst24mmPrice: "8.43", width: "36" },
-      copied: "12.64",
-    },
-    {
-      tool: "Price/m²",
-      fields: { price48mm: "8.52", rollLength: "50" },
-      copied: "170.4",
-    },
+    { tool: "Pro-Rata", fields: { exgst24mmPrice: "8.43", width: "36" }, copied: "12.64" },
+    { tool: "Price/m²", fields: { price48mm: "8.52", rollLength: "50" }, copied: "170.4" },
   ];
   for (const { tool, fields, copied } of cases) {
     await app.driver.get(`${ORIGIN}/pricing-calculator`);
