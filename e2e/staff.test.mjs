@@ -53,6 +53,12 @@ test("the procedure index leads into the return-authority page, whose contents j
     await app.inPage(() => Intl.DateTimeFormat().resolvedOptions().timeZone),
     "America/Los_Angeles",
   );
+  const searchGap = await app.inPage(() => {
+    const box = document.querySelector('input[placeholder="Search procedures..."]').parentElement;
+    const above = box.previousElementSibling.getBoundingClientRect().bottom;
+    return box.getBoundingClientRect().top - above;
+  });
+  assert.equal(searchGap, 16, "the search box stands 1rem below the description");
 
   await app.driver
     .findElement(By.xpath('//button[normalize-space()="Return Authority (RA) Forms"]'))

@@ -22,7 +22,8 @@ export default function ProceduresPage() {
         <CardHeader>
           <CardTitle className="text-xl sm:text-2xl">Procedure Manuals</CardTitle>
           <CardDescription>Access and search company procedures and guidelines</CardDescription>
-          <div className="relative mt-4">
+          {/* The header's own spacing would otherwise win over a plain margin. */}
+          <div className="relative !mt-4">
             <Search className="absolute left-3 top-1/2 h-4 w-4 -translate-y-1/2 text-muted-foreground" />
             <Input
               placeholder="Search procedures..."
