@@ -2,7 +2,8 @@
 // DOMParser parse of the same text, in one run, and prints the ratio (goal: at most 1.5x).
 // Usage: [QUORVALE_BINARY=<executable>] node bench/xml/run.mjs [--jsdom] [rows] [rounds]
 // Without --jsdom it runs in the application's own web view (the executable defaults to
-// build/quorvale) under the e2e harness's virtual display.
+// build/quorvale) under the e2e harness's virtual display, in a new application process for
+// every timing: a reloaded page still shares its process's heap with the pages before it.
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -41,7 +42,7 @@ async function inJsdom(code) {
   const { JSDOM } = await load("jsdom");
   globalThis.DOMParser = new JSDOM("").window.DOMParser;
   vm.runInThisContext(code);
-  return globalThis.xmlBench(rows, rounds);
+  return { sample: (kind) => globalThis.xmlBench(kind, rows), stop: async () => {} };
 }
 
 // The script runs as the driver's own, so the page's script policy does not stand in its way.
@@ -49,31 +50,54 @@ async function inWebView(code) {
   if (!process.env.QUORVALE_BINARY) process.env.QUORVALE_BINARY = path.join(root, "build/quorvale");
   const { openApp } = await import(pathToFileURL(path.join(root, "e2e/harness.mjs")).href);
   const app = await openApp();
-  try {
-    await app.driver.manage().setTimeouts({ script: 30 * 60 * 1000 });
+  await app.driver.manage().setTimeouts({ script: 10 * 60 * 1000 });
+  let fresh = true;
+  const sample = async (kind) => {
+    if (!fresh) {
+      await app.restart();
+      await app.driver.manage().setTimeouts({ script: 10 * 60 * 1000 });
+    }
+    fresh = false;
     const outcome = await app.driver.executeAsyncScript(
       `${code}
        const done = arguments[arguments.length - 1];
        globalThis.xmlBench(arguments[0], arguments[1]).then(
          (value) => done({ value }),
          (error) => done({ error: String(error) }));`,
+      kind,
       rows,
-      rounds,
     );
     if (outcome.error) throw new Error(outcome.error);
     return outcome.value;
-  } finally {
-    await app.stop();
-  }
+  };
+  return { sample, stop: () => app.stop() };
 }
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const code = await bundle();
 const useWebView = !forceJsdom && existsSync(path.join(root, "e2e/harness.mjs"));
 const engine = useWebView ? "application web view" : "jsdom (fallback, not the web view's engine)";
-const result = useWebView ? await inWebView(code) : await inJsdom(code);
+const runner = useWebView ? await inWebView(code) : await inJsdom(code);
+const times = { parse: [], card: [], read: [] };
+let last;
+try {
+  for (let round = 0; round < rounds; round++) {
+    // Alternate the order, so neither side always runs on a warmer engine.
+    for (const kind of round % 2 ? ["card", "parse", "read"] : ["parse", "card", "read"]) {
+      last = await runner.sample(kind);
+      times[kind].push(last.ms);
+      if (kind === "card") console.log(`round ${round + 1}: e-mail rows ${last.emails}`);
+    }
+  }
+} finally {
+  await runner.stop();
+}
+const parse = median(times.parse);
+const card = median(times.card);
 console.log(`engine: ${engine}`);
-console.log(`rows: ${result.rows}, bytes: ${result.bytes}, e-mail rows: ${result.emails}, rounds: ${rounds}`);
-console.log(`reading the file:     ${result.readMs.toFixed(1)} ms (median, not in the ratio)`);
-console.log(`bare DOMParser parse: ${result.parseMs.toFixed(1)} ms (median)`);
-console.log(`card processing:      ${result.cardMs.toFixed(1)} ms (median)`);
-console.log(`ratio: ${result.ratio.toFixed(2)}x (goal <= 1.5x)`);
+console.log(`rows: ${rows}, bytes: ${last.bytes}, rounds: ${rounds}`);
+console.log(`reading the file:     ${median(times.read).toFixed(1)} ms (median, not in the ratio)`);
+console.log(`bare DOMParser parse: ${parse.toFixed(1)} ms (median of ${times.parse.map(Math.round).join(", ")})`);
+console.log(`card processing:      ${card.toFixed(1)} ms (median of ${times.card.map(Math.round).join(", ")})`);
+console.log(`ratio: ${(card / parse).toFixed(2)}x (goal <= 1.5x)`);

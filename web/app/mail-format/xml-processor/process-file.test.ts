@@ -1,8 +1,8 @@
 import { describe, expect, it, vi } from "vitest";
-import { chunkLines, csvField } from "./csv";
+import { addCsvRow, chunkRows, csvField, csvPrefix, emptyCsvRows } from "./csv";
 import { processFile } from "./process-file";
 import { processRows } from "./process-rows";
-import { collectRows, extractEmails, parseSpreadsheet, rowCells } from "./spreadsheet";
+import { extractEmails, parseSpreadsheet, readRows } from "./spreadsheet";
 import { fixtureFile, sheetText } from "./test-files";
 
 const options = { entriesPerFile: 50, onlyNew: true, known: new Set<string>() };
@@ -85,7 +85,7 @@ describe("processFile on a spreadsheet", () => {
     vi.spyOn(performance, "now").mockImplementation(() => (clock += 100));
     const progress = vi.fn();
     const doc = new DOMParser().parseFromString(sheetText(1500), "text/xml");
-    const rows = collectRows(doc);
+    const rows = { rows: doc.getElementsByTagName("Row"), cells: doc.getElementsByTagName("Cell") };
     const sliced = await processRows(rows, options, progress);
     vi.restoreAllMocks();
     expect(progress).toHaveBeenCalledWith(1024, 1500);
@@ -153,8 +153,12 @@ describe("extractEmails", () => {
   });
 });
 
-describe("chunkLines", () => {
-  const lines = (count: number) => Array.from({ length: count }, (_, i) => `"B${i}","e${i}@x.example"\n`);
+describe("chunkRows", () => {
+  const lines = (count: number) => {
+    const rows = emptyCsvRows();
+    for (let i = 0; i < count; i++) addCsvRow(rows, csvPrefix(`B${i}`), `e${i}@x.example`);
+    return rows;
+  };
   const sizes = (chunks: string[]) => chunks.map((c) => c.split("\n").length - 2);
 
   it.each([
@@ -166,28 +170,36 @@ describe("chunkLines", () => {
     [50, 0, []],
     [3, 6, [3, 3]],
   ])("%d per file, %d rows", (perFile, count, expected) => {
-    expect(sizes(chunkLines(lines(count), perFile))).toEqual(expected);
+    expect(sizes(chunkRows(lines(count), perFile))).toEqual(expected);
   });
 
-  it("quotes fields with their quotes doubled and line breaks kept", () => {
-    expect(csvField('A\n"B"')).toBe('"A\n""B"""');
-    expect(csvField("=SUM(A1)")).toBe('"=SUM(A1)"');
+  it("quotes fields with their quotes doubled, line breaks and formulas kept", () => {
+    const rows = emptyCsvRows();
+    addCsvRow(rows, csvPrefix('A\n"B"'), '"q"@x');
+    addCsvRow(rows, csvPrefix("=SUM(A1)"), "=1@x");
+    expect(chunkRows(rows, 50)).toEqual([
+      'Business Name,Email\n"A\n""B""","""q""@x"\n"=SUM(A1)","=1@x"\n',
+    ]);
+    expect(csvField('"')).toBe('""""');
   });
 });
 
 describe("parseSpreadsheet", () => {
   it("takes only unprefixed Row and Cell elements, each cell under every Row above it", () => {
     const parsed = parseSpreadsheet(
-      '<a><Row id="1"><Cell id="a"/><x:Cell xmlns:x="u"/></Row><x:Row xmlns:x="u"><Cell/></x:Row>' +
-        '<b><Row id="2"><Cell id="b"/><Row id="3"><i><Cell id="c"/></i></Row><Cell id="d"/></Row></b>' +
-        "<row><Cell/></row><Cell/></a>",
+      "<a><Row><Cell>A</Cell><Cell>a@x</Cell><x:Cell xmlns:x='u'>no@x</x:Cell></Row>" +
+        "<x:Row xmlns:x='u'><Cell>P</Cell><Cell>p@x</Cell></x:Row>" +
+        "<b><Row><Cell>B</Cell><Cell>b@x</Cell><Row><i><Cell>C</Cell></i><Cell>c@x</Cell></Row>" +
+        "<Cell>d@x</Cell></Row></b><Row/><Row><Cell>e@x</Cell></Row>" +
+        "<row><Cell>L</Cell><Cell>l@x</Cell></row><Cell>Z</Cell><Cell>z@x</Cell></a>",
     );
     if (!parsed.ok) throw new Error(parsed.problem);
-    const { sheet } = parsed;
-    expect(sheet.rows.map((row, r) => [row.id, rowCells(sheet, r).map((cell) => cell.id)])).toEqual([
-      ["1", ["a"]],
-      ["2", ["b", "c", "d"]],
-      ["3", ["c"]],
+    const visits: [string, string[]][] = [];
+    readRows(parsed.sheet, { row: 0, cell: 0 }, Infinity, (name, emails) => visits.push([name, [...emails]]));
+    expect(visits).toEqual([
+      ["A", ["a@x"]],
+      ["B", ["b@x", "c@x", "d@x"]],
+      ["C", ["c@x"]],
     ]);
   });
 });

@@ -1,66 +1,65 @@
-export type SheetRow = { businessName: string; emails: string[] };
+export type Sheet = { rows: HTMLCollectionOf<Element>; cells: HTMLCollectionOf<Element> };
 
-export type ParsedSheet =
-  | { ok: true; sheet: SheetRows }
-  | { ok: false; problem: string };
+export type ParsedSheet = { ok: true; sheet: Sheet } | { ok: false; problem: string };
 
 // JS white space (\s and trim) is exactly the set these texts are split and trimmed on.
 const separators = /[;,\s]+/;
+const separator = /[;,\s]/;
 
-export function extractEmails(cellText: string): string[] {
-  const emails: string[] = [];
-  for (const piece of cellText.trim().split(separators)) {
-    if (piece.includes("@")) emails.push(piece.toLowerCase());
+export function extractEmails(cellText: string, into: string[] = []): string[] {
+  const text = cellText.trim();
+  if (!separator.test(text)) {
+    if (text.includes("@")) into.push(text.toLowerCase());
+    return into;
   }
-  return emails;
+  for (const piece of text.split(separators)) {
+    if (piece.includes("@")) into.push(piece.toLowerCase());
+  }
+  return into;
 }
 
-// Row i owns cells[starts[i]] up to but not including cells[ends[i]].
-export type SheetRows = { rows: Element[]; cells: Element[]; starts: Int32Array; ends: Int32Array };
+// Where reading stopped: the next row, and the first cell that may still belong to it.
+export type SheetCursor = { row: number; cell: number };
 
-// A subtree is one unbroken run in document order, so one pass over the document's cell list
-// finds every row's cells; a cell list per row would cost several times the parse itself.
-export function collectRows(doc: Document): SheetRows {
-  const rows = Array.from(doc.getElementsByTagName("Row"));
-  const cells = Array.from(doc.getElementsByTagName("Cell"));
-  const starts = new Int32Array(rows.length);
-  const ends = new Int32Array(rows.length);
-  let next = 0;
-  for (let r = 0; r < rows.length; r++) {
+export type RowVisitor = (businessName: string, emails: readonly string[]) => void;
+
+const preceding = 2; // Node.DOCUMENT_POSITION_PRECEDING
+
+// Reads rows up to `untilRow`, calling `visit` for each row that yields an e-mail (the list is
+// reused for the next row). A subtree is one unbroken run in document order, so one pass over
+// the document's cell list finds every row's cells; a cell list per row costs several times
+// the parse, and so does holding every cell's wrapper alive.
+export function readRows(sheet: Sheet, cursor: SheetCursor, untilRow: number, visit: RowVisitor) {
+  const { rows, cells } = sheet;
+  const cellCount = cells.length;
+  const end = Math.min(untilRow, rows.length);
+  const emails: string[] = [];
+  let next = cursor.cell;
+  for (let r = cursor.row; r < end; r++) {
     const row = rows[r];
-    while (
-      next < cells.length &&
-      !row.contains(cells[next]) &&
-      row.compareDocumentPosition(cells[next]) & Node.DOCUMENT_POSITION_PRECEDING
-    ) {
+    while (next < cellCount) {
+      const cell = cells[next];
+      if (row.contains(cell) || !(row.compareDocumentPosition(cell) & preceding)) break;
       next++;
     }
-    let end = next;
-    while (end < cells.length && row.contains(cells[end])) end++;
-    starts[r] = next;
-    ends[r] = end;
+    let i = next;
+    if (i < cellCount && row.contains(cells[i])) {
+      // The business name is always the first cell; only later cells are searched.
+      const nameCell = cells[i++];
+      emails.length = 0;
+      for (; i < cellCount; i++) {
+        const cell = cells[i];
+        if (!row.contains(cell)) break;
+        const text = cell.textContent ?? "";
+        if (text.includes("@")) extractEmails(text, emails);
+      }
+      if (emails.length > 0) visit((nameCell.textContent ?? "").trim(), emails);
+    }
     // A row nested in this one shares its cells; otherwise they are behind us for good.
-    if (!(r + 1 < rows.length && row.contains(rows[r + 1]))) next = end;
+    if (!(r + 1 < rows.length && row.contains(rows[r + 1]))) next = i;
   }
-  return { rows, cells, starts, ends };
-}
-
-export const rowCells = (sheet: SheetRows, r: number) => sheet.cells.slice(sheet.starts[r], sheet.ends[r]);
-
-// The business name is always the first cell; only later cells are searched. Null when the
-// row yields no e-mail.
-export function readRow(sheet: SheetRows, r: number): SheetRow | null {
-  const { cells, starts, ends } = sheet;
-  if (starts[r] === ends[r]) return null;
-  let emails: string[] = [];
-  for (let i = starts[r] + 1; i < ends[r]; i++) {
-    const text = cells[i].textContent ?? "";
-    if (!text.includes("@")) continue;
-    const found = extractEmails(text);
-    emails = emails.length === 0 ? found : emails.concat(found);
-  }
-  if (emails.length === 0) return null;
-  return { businessName: (cells[starts[r]].textContent ?? "").trim(), emails };
+  cursor.row = end;
+  cursor.cell = next;
 }
 
 const errorNamespaces = new WeakMap<DOMParser, string | null>();
@@ -91,5 +90,8 @@ export function parseSpreadsheet(text: string, parser = new DOMParser()): Parsed
       problem: "The file is not well-formed XML" + (detail ? ": " + detail : "."),
     };
   }
-  return { ok: true, sheet: collectRows(doc) };
+  return {
+    ok: true,
+    sheet: { rows: doc.getElementsByTagName("Row"), cells: doc.getElementsByTagName("Cell") },
+  };
 }
