@@ -129,7 +129,11 @@ export class ClientRouter implements RouterHandle {
   prefetch(href: string, options: { priority?: boolean } = {}): void {
     const target = this.resolve(href);
     if (!target || this.cache.has(cacheEntryKey(target))) return;
-    void this.payloadFor(target, true, options.priority ? "high" : "low");
+    void this.payloadFor(target, true, options.priority ? "high" : "low").then((outcome) => {
+      // The page's script is warmed as well, so the click waits for neither.
+      const route = this.routeOf(outcome);
+      if (route) this.loadPage(route).catch(() => {});
+    });
   }
 
   async navigate(href: string, mode: NavigateMode = "push"): Promise<void> {
@@ -150,10 +154,7 @@ export class ClientRouter implements RouterHandle {
     if (outcome.kind === "failed") {
       this.env.logError(`Failed to fetch the route payload for ${target.href}.`, outcome.error);
     }
-    const route =
-      outcome.kind === "payload" && outcome.payload.build === this.build
-        ? findRoute(this.routes, outcome.payload.route)
-        : undefined;
+    const route = this.routeOf(outcome);
     if (!route) {
       this.fullLoad(target, mode);
       return;
@@ -162,8 +163,7 @@ export class ClientRouter implements RouterHandle {
     let Page = this.pages.get(route.path);
     if (!Page) {
       try {
-        Page = (await route.load()).default;
-        this.pages.set(route.path, Page);
+        Page = await this.loadPage(route);
       } catch (error) {
         this.env.logError(`Failed to load the page script of ${route.path}.`, error);
         if (id === this.sequence) this.fullLoad(target, mode);
@@ -172,6 +172,20 @@ export class ClientRouter implements RouterHandle {
       if (id !== this.sequence) return;
     }
     this.commit({ ...this.state, href: target.href, search: target.search, route, Page }, mode);
+  }
+
+  /** The route a usable payload of this build names; undefined means a full load. */
+  private routeOf(outcome: PayloadOutcome): PageRoute | undefined {
+    if (outcome.kind !== "payload" || outcome.payload.build !== this.build) return undefined;
+    return findRoute(this.routes, outcome.payload.route);
+  }
+
+  private async loadPage(route: PageRoute): Promise<ComponentType> {
+    const held = this.pages.get(route.path);
+    if (held) return held;
+    const Page = (await route.load()).default;
+    this.pages.set(route.path, Page);
+    return Page;
   }
 
   private commit(next: RouterState, mode: NavigateMode) {
