@@ -16,6 +16,7 @@ import {
   brokenRoute,
   fakeEnvironment,
   homeRoute,
+  queryRoute,
   testRoutes,
 } from "@/lib/router/test-support";
 
@@ -107,10 +108,10 @@ describe("hydration", () => {
     vi.restoreAllMocks();
   });
 
-  async function hydrate(route: PageRoute | null) {
+  async function hydrate(route: PageRoute | null, address = route?.path ?? "/404") {
     const doc = parse(await renderDocument(route, assets));
     document.replaceChild(document.adoptNode(doc.documentElement), document.documentElement);
-    window.history.replaceState(null, "", route?.path ?? "/404");
+    window.history.replaceState(null, "", address);
     const { env, fetch } = fakeEnvironment({});
     const Page = route ? (await route.load()).default : null;
     const router = new ClientRouter({ routes: testRoutes, build: BUILD, route, Page, env });
@@ -138,6 +139,13 @@ describe("hydration", () => {
     expect(document.querySelector("main button")).toBe(button);
     expect(button.textContent).toBe("home 1");
     expect(fetch).not.toHaveBeenCalled();
+    expect(recoverable).toEqual([]);
+    expect(errors).not.toHaveBeenCalled();
+  });
+
+  it("fills a query-reading boundary from the address, reporting nothing", async () => {
+    const { errors, recoverable } = await hydrate(queryRoute, "/query?price=8.43");
+    expect(document.querySelector("main p")?.textContent).toBe("price 8.43");
     expect(recoverable).toEqual([]);
     expect(errors).not.toHaveBeenCalled();
   });

@@ -1,8 +1,9 @@
 // Fixtures shared by the router's tests: a few tiny routes and a scripted fetch.
-import { useState } from "react";
+import { Suspense, useState } from "react";
 import { vi } from "vitest";
 
 import type { RouterEnvironment } from "./client-router";
+import { useQuery } from "./hooks";
 import { encodePayload } from "./payload";
 import type { PageRoute } from "./route";
 
@@ -21,6 +22,18 @@ function Boom(): never {
   throw new Error("page failed to render");
 }
 
+function Price() {
+  return <p>price {useQuery().get("price")}</p>;
+}
+
+function QueryPage() {
+  return (
+    <Suspense fallback={<p>loading</p>}>
+      <Price />
+    </Suspense>
+  );
+}
+
 function testRoute(path: string, Page: () => React.ReactNode): PageRoute {
   return {
     path,
@@ -37,7 +50,8 @@ function testRoute(path: string, Page: () => React.ReactNode): PageRoute {
 export const homeRoute = testRoute("/", () => <Counter name="home" />);
 export const otherRoute = testRoute("/other", () => <Counter name="other" />);
 export const brokenRoute = testRoute("/broken", Boom);
-export const testRoutes = [homeRoute, otherRoute, brokenRoute];
+export const queryRoute = testRoute("/query", QueryPage);
+export const testRoutes = [homeRoute, otherRoute, brokenRoute, queryRoute];
 
 export function payloadText(route: string, build = BUILD): string {
   return encodePayload({
