@@ -6,11 +6,14 @@ function writeClipboard(text: string): void {
     navigator.clipboard.writeText(text).catch(() => {});
     return;
   }
+  // Selecting the stand-in takes the focus; it goes back to the button afterwards.
+  const focused = document.activeElement;
   const holder = document.createElement("textarea");
   holder.value = text;
   holder.style.position = "fixed";
   holder.style.opacity = "0";
   document.body.append(holder);
+  holder.focus();
   holder.select();
   try {
     document.execCommand("copy");
@@ -18,6 +21,7 @@ function writeClipboard(text: string): void {
     // A failed copy is not reported.
   }
   holder.remove();
+  if (focused instanceof HTMLElement) focused.focus();
 }
 
 /** Writes the bare value to the clipboard; no confirmation follows. */

@@ -119,6 +119,7 @@ describe("ProRataCalculator on the page", () => {
       "$-5.84",
       ["Calculation: -7.68 × 76%", "Method: Below 24mm (percentage based)"],
     ],
+    ["7.68", "0", "$0.00", []], // a zero width has no calculation to describe
   ])("prices %s at %s mm as %s", async (price, width, shown, lines) => {
     const user = renderPage();
     const view = tabView();
