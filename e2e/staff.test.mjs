@@ -20,6 +20,16 @@ const rowNames = (app) =>
 test("the directory filters as the user types and hands e-mail links to the mail program", async (t) => {
   const app = await openAt(t, "/directory");
   assert.equal((await rowNames(app)).length, 32);
+  // The hours column is narrow at 800 px and wraps its text.
+  const iconSizes = await app.inPage(() => [
+    ...new Set(
+      Array.from(document.querySelectorAll("td svg"), (icon) => {
+        const { width, height } = icon.getBoundingClientRect();
+        return `${width}x${height}`;
+      }),
+    ),
+  ]);
+  assert.deepEqual(iconSizes, ["16x16"]);
 
   await app.driver
     .findElement(By.css('input[placeholder="Search employees..."]'))

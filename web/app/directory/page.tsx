@@ -22,12 +22,13 @@ import {
 import { employeeList, type EmployeeRecord } from "./employees";
 import { ALL_DEPARTMENTS, departmentOptions, filterEmployees } from "./filter-employees";
 
+// The table's icons keep their 1rem square when a narrow column wraps the text beside them.
 function ContactCell({ employee }: { employee: EmployeeRecord }) {
   return (
     <div className="space-y-1">
       {employee.email && (
         <div className="flex items-center gap-2 text-sm">
-          <Mail className="h-4 w-4" />
+          <Mail className="h-4 w-4 shrink-0" />
           <a href={`mailto:${employee.email}`} className="text-primary hover:underline">
             {employee.email}
           </a>
@@ -35,7 +36,7 @@ function ContactCell({ employee }: { employee: EmployeeRecord }) {
       )}
       {(employee.ext || employee.mobile) && (
         <div className="flex items-center gap-2 text-sm">
-          <Phone className="h-4 w-4" />
+          <Phone className="h-4 w-4 shrink-0" />
           {employee.ext && <Badge variant="secondary">Ext: {employee.ext}</Badge>}
           {employee.mobile && <Badge variant="outline">{employee.mobile}</Badge>}
         </div>
@@ -107,7 +108,7 @@ export default function EmployeeDirectoryPage() {
                     <TableCell className="hidden sm:table-cell">
                       {employee.hours && (
                         <div className="flex items-center gap-2 text-sm">
-                          <Clock className="h-4 w-4" />
+                          <Clock className="h-4 w-4 shrink-0" />
                           {employee.hours}
                         </div>
                       )}
