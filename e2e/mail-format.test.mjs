@@ -24,7 +24,7 @@ const expectedCsv =
 // Local headers of a ZIP, read straight from its bytes.
 function zipEntries(bytes) {
   const entries = [];
-  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50; ) {
+  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
     const size = bytes.readUInt32LE(at + 18);
     const nameLength = bytes.readUInt16LE(at + 26);
     const data = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
@@ -59,9 +59,12 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
   const { driver } = app;
   const downloads = app.profile.downloads;
   const saved = async (name) =>
-    waitFor(async () => (await readdir(downloads)).includes(name) && readFile(path.join(downloads, name)), {
-      what: `the download ${name}`,
-    });
+    waitFor(
+      async () => (await readdir(downloads)).includes(name) && readFile(path.join(downloads, name)),
+      {
+        what: `the download ${name}`,
+      },
+    );
 
   const process = await openMailFormat(app);
   await driver.findElement(By.id("file-upload")).sendKeys(fixture);
@@ -80,7 +83,10 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
   await app.restart();
   await openMailFormat(app);
   await (await button(app.driver, "Processing History")).click();
-  const history = await app.driver.wait(until.elementLocated(By.xpath("//p[.='sheet.xml']")), 10000);
+  const history = await app.driver.wait(
+    until.elementLocated(By.xpath("//p[.='sheet.xml']")),
+    10000,
+  );
   const block = await history.findElement(By.xpath(".."));
   assert.match(await block.getText(), /Files: 1\s*Unique emails: 5/);
 });

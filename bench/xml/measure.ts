@@ -21,7 +21,11 @@ export async function measure(kind: Kind, rows: number): Promise<Sample> {
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (kind === "read") return { kind, ms: performance.now() - start, bytes: file.size, emails: 0 };
   start = performance.now();
-  const outcome = await processBytes(bytes, { entriesPerFile: 50, onlyNew: true, known: new Set() }, () => {});
+  const outcome = await processBytes(
+    bytes,
+    { entriesPerFile: 50, onlyNew: true, known: new Set() },
+    () => {},
+  );
   const ms = performance.now() - start;
   if (!outcome.ok) throw new Error(outcome.problem);
   return { kind, ms, bytes: file.size, emails: outcome.result.rowCount };

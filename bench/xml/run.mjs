@@ -30,7 +30,12 @@ async function bundle() {
     build: {
       outDir,
       emptyOutDir: true,
-      lib: { entry: path.join(here, "entry.ts"), formats: ["iife"], name: "xmlBenchBundle", fileName: () => "bench.js" },
+      lib: {
+        entry: path.join(here, "entry.ts"),
+        formats: ["iife"],
+        name: "xmlBenchBundle",
+        fileName: () => "bench.js",
+      },
     },
   });
   const code = readFileSync(path.join(outDir, "bench.js"), "utf8");
@@ -42,7 +47,10 @@ async function inJsdom(code) {
   const { JSDOM } = await load("jsdom");
   globalThis.DOMParser = new JSDOM("").window.DOMParser;
   vm.runInThisContext(code);
-  return { sample: (kind) => globalThis.xmlBench(kind, rows), stop: async () => {} };
+  return {
+    sample: (kind) => globalThis.xmlBench(kind, rows),
+    stop: async () => {},
+  };
 }
 
 // The script runs as the driver's own, so the page's script policy does not stand in its way.
@@ -98,6 +106,10 @@ const card = median(times.card);
 console.log(`engine: ${engine}`);
 console.log(`rows: ${rows}, bytes: ${last.bytes}, rounds: ${rounds}`);
 console.log(`reading the file:     ${median(times.read).toFixed(1)} ms (median, not in the ratio)`);
-console.log(`bare DOMParser parse: ${parse.toFixed(1)} ms (median of ${times.parse.map(Math.round).join(", ")})`);
-console.log(`card processing:      ${card.toFixed(1)} ms (median of ${times.card.map(Math.round).join(", ")})`);
+console.log(
+  `bare DOMParser parse: ${parse.toFixed(1)} ms (median of ${times.parse.map(Math.round).join(", ")})`,
+);
+console.log(
+  `card processing:      ${card.toFixed(1)} ms (median of ${times.card.map(Math.round).join(", ")})`,
+);
 console.log(`ratio: ${(card / parse).toFixed(2)}x (goal <= 1.5x)`);

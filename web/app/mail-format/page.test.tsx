@@ -17,7 +17,10 @@ function setup() {
   const writeText = vi.fn(
     () => new Promise<void>((resolve, reject) => (settle = { resolve, reject })),
   );
-  Object.defineProperty(navigator, "clipboard", { value: { writeText }, configurable: true });
+  Object.defineProperty(navigator, "clipboard", {
+    value: { writeText },
+    configurable: true,
+  });
   render(<MailFormatPage />);
   const copy = () => user.click(screen.getByRole("button", { name: "Copy to Clipboard" }));
   return { user, writeText, copy, settle: () => settle };

@@ -5,7 +5,7 @@ export const historyLimit = 10;
 
 // Kept as stored, so entries go back to storage unchanged; keys in their stored order.
 export type XmlHistoryEntry = {
-  id: string;
+  id: unknown;
   fileName: string;
   date: string;
   data: string[];
@@ -21,7 +21,9 @@ const isStringList = (value: unknown): value is string[] =>
 export function isHistoryEntry(value: unknown): value is XmlHistoryEntry {
   if (typeof value !== "object" || value === null || Array.isArray(value)) return false;
   const entry = value as Record<string, unknown>;
-  return typeof entry.fileName === "string" && typeof entry.date === "string" && isStringList(entry.data);
+  return (
+    typeof entry.fileName === "string" && typeof entry.date === "string" && isStringList(entry.data)
+  );
 }
 
 export function processedEmails(entry: XmlHistoryEntry): Set<string> {

@@ -36,7 +36,9 @@ describe("processFile on a spreadsheet", () => {
     expect(result.newCount).toBe(5);
     expect(result.debug).toBe(
       "Existing emails before processing: 0\n\n" +
-        sheetEmails.map((e) => `Email: ${e}, Exists in history: false\nAdding new email: ${e}\n`).join("") +
+        sheetEmails
+          .map((e) => `Email: ${e}, Exists in history: false\nAdding new email: ${e}\n`)
+          .join("") +
         "Email: sales@acme.example, Exists in history: true\n" +
         "\nProcessing Summary:\n" +
         "Total unique emails in history: 5\n" +
@@ -63,7 +65,9 @@ describe("processFile on a spreadsheet", () => {
 
   it("finds nothing new the second time the same file is run", async () => {
     const first = await run(fixtureFile("sheet.xml"));
-    const second = await run(fixtureFile("sheet.xml"), { known: first.fileEmails });
+    const second = await run(fixtureFile("sheet.xml"), {
+      known: first.fileEmails,
+    });
     expect(second.chunks).toEqual([]);
     expect(second.newCount).toBe(0);
     expect(second.fileEmails).toEqual(first.fileEmails);
@@ -85,7 +89,10 @@ describe("processFile on a spreadsheet", () => {
     vi.spyOn(performance, "now").mockImplementation(() => (clock += 100));
     const progress = vi.fn();
     const doc = new DOMParser().parseFromString(sheetText(1500), "text/xml");
-    const rows = { rows: doc.getElementsByTagName("Row"), cells: doc.getElementsByTagName("Cell") };
+    const rows = {
+      rows: doc.getElementsByTagName("Row"),
+      cells: doc.getElementsByTagName("Cell"),
+    };
     const sliced = await processRows(rows, options, progress);
     vi.restoreAllMocks();
     expect(progress).toHaveBeenCalledWith(1024, 1500);
@@ -106,7 +113,9 @@ describe("reading the file", () => {
   });
 
   it("reports a file that cannot be read", async () => {
-    const unreadable = { arrayBuffer: () => Promise.reject(new Error("gone")) } as Blob;
+    const unreadable = {
+      arrayBuffer: () => Promise.reject(new Error("gone")),
+    } as Blob;
     expect(await processFile(unreadable, options)).toEqual({
       ok: false,
       problem: "The file could not be read.",
@@ -116,7 +125,10 @@ describe("reading the file", () => {
   it.each([
     ["UTF-16LE with BOM", fixtureFile("utf16le-bom.xml")],
     ["UTF-16BE with BOM", utf16be("<Row><Cell>Café Zoë</Cell><Cell>ZOE@Cafe.example</Cell></Row>")],
-    ["UTF-8 with BOM", new Blob(["\ufeff<Row><Cell>Café Zoë</Cell><Cell>zoe@cafe.example</Cell></Row>"])],
+    [
+      "UTF-8 with BOM",
+      new Blob(["\ufeff<Row><Cell>Café Zoë</Cell><Cell>zoe@cafe.example</Cell></Row>"]),
+    ],
     [
       "UTF-8 whatever the declaration says",
       new Blob([
@@ -144,7 +156,10 @@ describe("extractEmails", () => {
     ["", []],
     ["Email", []],
     ["  A@B.example ", ["a@b.example"]],
-    ["a@x.example;b@x.example,c@x.example d@x.example", ["a@x.example", "b@x.example", "c@x.example", "d@x.example"]],
+    [
+      "a@x.example;b@x.example,c@x.example d@x.example",
+      ["a@x.example", "b@x.example", "c@x.example", "d@x.example"],
+    ],
     ["a@x.example ;, \t\n\u00a0\u2003\ufeff b@x.example", ["a@x.example", "b@x.example"]],
     ["call me @ home", ["@"]],
     ["ÉMILE@ÉCOLE.example", ["émile@école.example"]],
@@ -195,7 +210,9 @@ describe("parseSpreadsheet", () => {
     );
     if (!parsed.ok) throw new Error(parsed.problem);
     const visits: [string, string[]][] = [];
-    readRows(parsed.sheet, { row: 0, cell: 0 }, Infinity, (name, emails) => visits.push([name, [...emails]]));
+    readRows(parsed.sheet, { row: 0, cell: 0 }, Infinity, (name, emails) =>
+      visits.push([name, [...emails]]),
+    );
     expect(visits).toEqual([
       ["A", ["a@x"]],
       ["B", ["b@x", "c@x", "d@x"]],

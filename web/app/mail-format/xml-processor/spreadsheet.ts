@@ -1,4 +1,7 @@
-export type Sheet = { rows: HTMLCollectionOf<Element>; cells: HTMLCollectionOf<Element> };
+export type Sheet = {
+  rows: HTMLCollectionOf<Element>;
+  cells: HTMLCollectionOf<Element>;
+};
 
 export type ParsedSheet = { ok: true; sheet: Sheet } | { ok: false; problem: string };
 
@@ -92,6 +95,9 @@ export function parseSpreadsheet(text: string, parser = new DOMParser()): Parsed
   }
   return {
     ok: true,
-    sheet: { rows: doc.getElementsByTagName("Row"), cells: doc.getElementsByTagName("Cell") },
+    sheet: {
+      rows: doc.getElementsByTagName("Row"),
+      cells: doc.getElementsByTagName("Cell"),
+    },
   };
 }

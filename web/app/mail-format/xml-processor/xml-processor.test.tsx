@@ -22,7 +22,11 @@ const success = (count: number) => ({
   title: "Success",
   description: `XML file processed successfully. ${count} new unique emails found.`,
 });
-const failure = (description: string) => ({ title: "Error", description, variant: "destructive" });
+const failure = (description: string) => ({
+  title: "Error",
+  description,
+  variant: "destructive",
+});
 
 let downloads: { name: string; blob: Blob }[];
 
@@ -37,7 +41,9 @@ beforeEach(() => {
     return url;
   };
   URL.revokeObjectURL = vi.fn();
-  vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
+  vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (
+    this: HTMLAnchorElement,
+  ) {
     downloads.push({ name: this.download, blob: blobs.get(this.href)! });
   });
 });
@@ -86,7 +92,10 @@ describe("XmlProcessor", () => {
     expect(JSON.stringify(JSON.parse(text))).toBe(text);
     const [first] = stored();
     expect(Object.keys(first)).toEqual(["id", "fileName", "date", "data", "processedEmails"]);
-    expect(first).toMatchObject({ fileName: "sheet.xml", processedEmails: expect.arrayContaining(["pies@joe.example"]) });
+    expect(first).toMatchObject({
+      fileName: "sheet.xml",
+      processedEmails: expect.arrayContaining(["pies@joe.example"]),
+    });
 
     await user.click(screen.getByRole("button", { name: "Download File 1" }));
     await user.click(screen.getByRole("button", { name: "Download All as ZIP" }));
@@ -158,7 +167,9 @@ describe("XmlProcessor", () => {
   it("starts empty on unreadable stored text, backs it up and replaces it on the next run", async () => {
     const error = vi.spyOn(console, "error").mockImplementation(() => {});
     const { choose, process } = setup("[{not json");
-    await waitFor(() => expect(error).toHaveBeenCalledWith("Error loading history:", expect.anything()));
+    await waitFor(() =>
+      expect(error).toHaveBeenCalledWith("Error loading history:", expect.anything()),
+    );
     const backup = Object.keys(localStorage).find((k) => k.startsWith(key + ".backup-"));
     expect(localStorage.getItem(backup!)).toBe("[{not json");
 

@@ -1,6 +1,11 @@
 import * as React from "react";
 
-import { Accordion, AccordionContent, AccordionItem, AccordionTrigger } from "@/components/ui/accordion";
+import {
+  Accordion,
+  AccordionContent,
+  AccordionItem,
+  AccordionTrigger,
+} from "@/components/ui/accordion";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
 import { Input } from "@/components/ui/input";
@@ -31,7 +36,8 @@ async function downloadChunksAsZip(chunks: readonly string[]) {
 type Results = { chunks: string[]; rowCount: number };
 const noResults: Results = { chunks: [], rowCount: 0 };
 
-const failed = (description: string) => toast({ title: "Error", description, variant: "destructive" });
+const failed = (description: string) =>
+  toast({ title: "Error", description, variant: "destructive" });
 
 function progressText(progress: RunProgress): string {
   if (progress.phase === "parsing") return "Reading the file…";
@@ -108,18 +114,21 @@ export function XmlProcessor() {
     setHistory(clearHistory());
     setResults(noResults);
     setDebug("");
-    toast({ title: "History Cleared", description: "Processing history has been cleared." });
+    toast({
+      title: "History Cleared",
+      description: "Processing history has been cleared.",
+    });
   };
 
   return (
     <Card>
       <CardHeader>
-        <CardTitle className="flex items-center justify-between">
-          <span>XML Processor</span>
+        <div className="flex items-center justify-between">
+          <CardTitle>XML Processor</CardTitle>
           <Button variant="outline" size="sm" onClick={clearAll}>
             Clear History
           </Button>
-        </CardTitle>
+        </div>
       </CardHeader>
       <CardContent className="space-y-4">
         <div className="space-y-2">
@@ -169,14 +178,18 @@ export function XmlProcessor() {
             <AccordionTrigger>Processing History</AccordionTrigger>
             <AccordionContent>
               {history?.records.map((entry, index) => (
-                <div key={entry.id + ":" + index} className="border-b py-2">
+                <div key={String(entry.id) + ":" + index} className="border-b py-2">
                   <p className="font-semibold">{entry.fileName}</p>
                   <p className="text-sm text-muted-foreground">{entry.date}</p>
                   <p>Files: {entry.data.length}</p>
                   <p className="text-sm text-muted-foreground">
                     Unique emails: {processedEmails(entry).size}
                   </p>
-                  <Button size="sm" className="mt-2" onClick={() => downloadChunksAsZip(entry.data)}>
+                  <Button
+                    size="sm"
+                    className="mt-2"
+                    onClick={() => downloadChunksAsZip(entry.data)}
+                  >
                     Download All
                   </Button>
                 </div>

@@ -1,7 +1,14 @@
 import { describe, expect, it } from "vitest";
 import { zipChunks } from "./zip";
 
-type ZipEntry = { name: string; method: number; time: number; date: number; flags: number; text: string };
+type ZipEntry = {
+  name: string;
+  method: number;
+  time: number;
+  date: number;
+  flags: number;
+  text: string;
+};
 
 // Reads the local headers and the end record straight from the bytes.
 function readZip(bytes: Uint8Array) {
@@ -40,20 +47,43 @@ describe("zipChunks", () => {
   it("stores each chunk uncompressed, named in order, dated at even UTC seconds", async () => {
     // 23:59:59 UTC on 31 Dec 2025: the DOS fields round the seconds down to 58.
     const addedAt = new Date(Date.UTC(2025, 11, 31, 23, 59, 59, 500));
-    const blob = await zipChunks(["Business Name,Email\n\"Zoë\",\"z@x\"\n", "second"], addedAt);
+    const blob = await zipChunks(['Business Name,Email\n"Zoë","z@x"\n', "second"], addedAt);
     expect(blob.type).toBe("application/zip");
     const zip = readZip(await bytesOf(blob));
     const time = (23 << 11) | (59 << 5) | (58 >> 1);
     const date = ((2025 - 1980) << 9) | (12 << 5) | 31;
     expect(zip.entries).toEqual([
-      { name: "processed_data_1.csv", method: 0, time, date, flags: 0, text: "Business Name,Email\n\"Zoë\",\"z@x\"\n" },
-      { name: "processed_data_2.csv", method: 0, time, date, flags: 0, text: "second" },
+      {
+        name: "processed_data_1.csv",
+        method: 0,
+        time,
+        date,
+        flags: 0,
+        text: 'Business Name,Email\n"Zoë","z@x"\n',
+      },
+      {
+        name: "processed_data_2.csv",
+        method: 0,
+        time,
+        date,
+        flags: 0,
+        text: "second",
+      },
     ]);
-    expect(zip).toMatchObject({ endSignature: 0x06054b50, entryCount: 2, commentLength: 0 });
+    expect(zip).toMatchObject({
+      endSignature: 0x06054b50,
+      entryCount: 2,
+      commentLength: 0,
+    });
   });
 
   it("makes an archive without entries from no chunks", async () => {
     const zip = readZip(await bytesOf(await zipChunks([], new Date(0))));
-    expect(zip).toEqual({ entries: [], endSignature: 0x06054b50, entryCount: 0, commentLength: 0 });
+    expect(zip).toEqual({
+      entries: [],
+      endSignature: 0x06054b50,
+      entryCount: 0,
+      commentLength: 0,
+    });
   });
 });

@@ -8,6 +8,11 @@ export const chunkFileName = (index: number) => "processed_data_" + (index + 1) 
 export async function zipChunks(chunks: readonly string[], addedAt: Date): Promise<Blob> {
   const zip = new JSZip();
   chunks.forEach((chunk, i) => zip.file(chunkFileName(i), chunk, { date: addedAt }));
-  const bytes = await zip.generateAsync({ type: "uint8array", compression: "STORE" });
-  return new Blob([bytes as Uint8Array<ArrayBuffer>], { type: "application/zip" });
+  const bytes = await zip.generateAsync({
+    type: "uint8array",
+    compression: "STORE",
+  });
+  return new Blob([bytes as Uint8Array<ArrayBuffer>], {
+    type: "application/zip",
+  });
 }
