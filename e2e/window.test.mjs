@@ -100,11 +100,16 @@ test("F12 opens nothing, and the zoom keys and Ctrl + wheel neither zoom nor rea
   const app = await openApp(t);
   const scale = () =>
     app.inPage(() => [innerWidth, innerHeight, devicePixelRatio, visualViewport.scale]);
-  await app.inPage(() => {
+  await app.inPage(async () => {
     window.seen = [];
     const note = (name, event) => seen.push((event.ctrlKey ? "ctrl+" : "") + name);
+    // A pad over the whole page takes the wheel, whatever the page below scrolls.
+    const pad = document.createElement("div");
+    pad.style.cssText = "position: fixed; inset: 0; z-index: 2147483647";
+    document.body.append(pad);
     addEventListener("keydown", (event) => note(event.key, event));
-    addEventListener("wheel", (event) => note("wheel", event), { passive: true });
+    pad.addEventListener("wheel", (event) => note("wheel", event), { passive: true });
+    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   });
   const before = await scale();
 
