@@ -8,12 +8,14 @@ export type FileRun = { ok: true; result: RunResult } | { ok: false; problem: st
 
 const largeFile = 1 << 20;
 
-// Parsing blocks the thread, so let the page paint its status first.
+// Parsing blocks the thread, so let the page paint its status first. A hidden window gets no
+// frames, so the wait is bounded.
 function paint(): Promise<void> {
   return new Promise((resolve) => {
-    const later = () => setTimeout(resolve, 0);
-    if (typeof requestAnimationFrame === "function") requestAnimationFrame(later);
-    else later();
+    if (typeof requestAnimationFrame === "function") {
+      requestAnimationFrame(() => setTimeout(resolve, 0));
+    }
+    setTimeout(resolve, 100);
   });
 }
 
