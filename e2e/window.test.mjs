@@ -1,7 +1,8 @@
 // The window "main" and its web view, driven through WebDriver.
 import assert from "node:assert/strict";
-import { readdir, readFile } from "node:fs/promises";
+import { readdir, readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 import { test } from "node:test";
 
 import { HOME_TITLE, ORIGIN, WINDOW_TITLE, openApp, sleep, waitFor, xWindow } from "./harness.mjs";
@@ -143,13 +144,29 @@ test("F12 opens nothing, and the zoom keys and Ctrl + wheel neither zoom nor rea
   assert.equal(await xWindow(app.display, "size"), "800 600", "no inspector docked in the window");
 });
 
-test("the page cannot navigate to a file", async (t) => {
+test("a file dropped on the window never reaches the page, and the page cannot open a file", async (t) => {
   const app = await openApp(t);
   await app.inPage(() => {
     window.stillHere = true;
+    window.dragSeen = [];
+    for (const type of ["dragenter", "dragover", "drop"]) {
+      addEventListener(type, () => window.dragSeen.push(type), true);
+    }
+  });
+  const file = path.join(app.profile.root, "dropped.txt");
+  await writeFile(file, "dropped");
+
+  // Dragged in from another program, as a file manager does.
+  assert.equal(
+    await xWindow(app.display, "drop", WINDOW_TITLE, pathToFileURL(file).href),
+    "refused",
+  );
+  await app.inPage(() => {
     location.href = "file:///etc/hostname";
   });
   await sleep(1000);
+
+  assert.deepEqual(await app.inPage(() => window.dragSeen), []);
   assert.equal(await app.driver.getCurrentUrl(), `${ORIGIN}/`);
   assert.equal(await app.inPage(() => window.stillHere), true);
 });

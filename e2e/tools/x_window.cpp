@@ -7,6 +7,9 @@
 //                                     Alt+F4 does (WM_DELETE_WINDOW)
 //   x_window keys <title> <combo>...  focuses it and types each combo ("ctrl+shift+equal",
 //                                     "F12", "a") through the X server, as a keyboard would
+//   x_window drop <title> <uri>       drags <uri> (text/uri-list) from another client onto its
+//                                     middle by the XDND protocol; prints "accepted" and drops
+//                                     it, or prints "refused" and leaves
 //   x_window wheel <title> [ctrl]     turns the wheel up over its middle, with Ctrl held if asked
 // Exits 1 when no such window appears within ten seconds.
 
@@ -140,18 +143,102 @@ void wheel(Display* display, Window window, bool with_ctrl) {
   if (with_ctrl) set_key(display, XK_Control_L, false);
 }
 
+Atom atom(Display* display, const char* name) { return XInternAtom(display, name, False); }
+
+void send_xdnd(Display* display, Window target, const char* type, long l1, long l2, long l3,
+               long l4, Window source) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = target;
+  event.xclient.message_type = atom(display, type);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(source);
+  event.xclient.data.l[1] = l1;
+  event.xclient.data.l[2] = l2;
+  event.xclient.data.l[3] = l3;
+  event.xclient.data.l[4] = l4;
+  XSendEvent(display, target, False, NoEventMask, &event);
+  XFlush(display);
+}
+
+// Waits up to five seconds for a client message of `type`, answering requests for the dragged
+// data meanwhile.
+bool await_xdnd(Display* display, const char* type, const std::string& uri, XEvent& got) {
+  for (int tries = 0; tries < 500; ++tries) {
+    while (XPending(display) > 0) {
+      XNextEvent(display, &got);
+      if (got.type == ClientMessage && got.xclient.message_type == atom(display, type)) {
+        return true;
+      }
+      if (got.type == SelectionRequest) {
+        XSelectionRequestEvent& request = got.xselectionrequest;
+        const std::string data = uri + "\r\n";
+        XChangeProperty(display, request.requestor, request.property, request.target, 8,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(data.data()),
+                        static_cast<int>(data.size()));
+        XEvent notify{};
+        notify.xselection.type = SelectionNotify;
+        notify.xselection.requestor = request.requestor;
+        notify.xselection.selection = request.selection;
+        notify.xselection.target = request.target;
+        notify.xselection.property = request.property;
+        notify.xselection.time = request.time;
+        XSendEvent(display, request.requestor, False, NoEventMask, &notify);
+        XFlush(display);
+      }
+    }
+    usleep(10 * 1000);
+  }
+  return false;
+}
+
+int drop(Display* display, Window target, const std::string& uri) {
+  Window source = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(display, atom(display, "XdndSelection"), source, CurrentTime);
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, target, &attributes);
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(display, target, DefaultRootWindow(display), attributes.width / 2,
+                        attributes.height / 2, &x, &y, &child);
+  XTestFakeMotionEvent(display, -1, x, y, 0);
+  pause_briefly(display);
+
+  constexpr long kVersion = 5;
+  send_xdnd(display, target, "XdndEnter", kVersion << 24,
+            static_cast<long>(atom(display, "text/uri-list")), 0, 0, source);
+  send_xdnd(display, target, "XdndPosition", 0, (static_cast<long>(x) << 16) | y, CurrentTime,
+            static_cast<long>(atom(display, "XdndActionCopy")), source);
+  XEvent status;
+  if (!await_xdnd(display, "XdndStatus", uri, status)) {
+    std::fprintf(stderr, "x_window: no XdndStatus from the window\n");
+    return 1;
+  }
+  const bool accepted = (status.xclient.data.l[1] & 1) != 0;
+  if (accepted) {
+    send_xdnd(display, target, "XdndDrop", 0, CurrentTime, 0, 0, source);
+    XEvent finished;
+    await_xdnd(display, "XdndFinished", uri, finished);
+  } else {
+    send_xdnd(display, target, "XdndLeave", 0, 0, 0, 0, source);
+  }
+  std::printf(accepted ? "accepted\n" : "refused\n");
+  XDestroyWindow(display, source);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string verb = argc >= 3 ? argv[1] : "";
   const bool known =
       (argc == 3 && (verb == "size" || verb == "props" || verb == "close")) ||
-      (argc >= 4 && verb == "keys") ||
+      (argc >= 4 && verb == "keys") || (argc == 4 && verb == "drop") ||
       (verb == "wheel" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "ctrl")));
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_window size|props|close <title> | keys <title> <combo>... | "
-                 "wheel <title> [ctrl]\n");
+                 "wheel <title> [ctrl] | drop <title> <uri>\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -179,6 +266,10 @@ int main(int argc, char** argv) {
   } else if (verb == "wheel") {
     focus(display, window);
     wheel(display, window, argc == 4);
+  } else if (verb == "drop") {
+    const int status = drop(display, window, argv[3]);
+    XCloseDisplay(display);
+    return status;
   } else if (verb == "props") {
     print_props(display, window);
   } else if (verb == "size") {
