@@ -51,6 +51,7 @@ async function buildPrerender() {
       outDir: prerenderDir,
       emptyOutDir: true,
       manifest: false,
+      copyPublicDir: false,
       rolldownOptions: {
         output: {
           entryFileNames: "[name].js",
@@ -62,15 +63,19 @@ async function buildPrerender() {
   });
 }
 
-/** The build identifier: a digest of everything the documents are made from. */
-async function buildIdentifier(dirs) {
+// Documents are rendered with this stand-in first; the identifier is then a digest of the whole
+// export (the rendered texts included), so it changes exactly when some byte of it does.
+const PENDING_ID = "@@quorvale-build-identifier@@";
+
+async function buildIdentifier(clientFiles, rendered) {
   const hash = createHash("sha256");
-  for (const dir of dirs) {
-    for (const file of await listFiles(dir)) {
-      hash.update(`${path.basename(dir)}/${file}\0`);
-      hash.update(await fs.readFile(path.join(dir, file)));
-      hash.update("\0");
-    }
+  for (const file of clientFiles) {
+    hash.update(`${file}\0`);
+    hash.update(await fs.readFile(path.join(clientDir, file)));
+    hash.update("\0");
+  }
+  for (const [key, text] of [...rendered].sort(([a], [b]) => (a < b ? -1 : 1))) {
+    hash.update(`${key}\0${text}\0`);
   }
   return hash.digest("base64url").slice(0, 21);
 }
@@ -90,7 +95,6 @@ const escapeAttr = (text) => text.replace(/&/g, "&amp;").replace(/"/g, "&quot;")
 async function main() {
   await buildClient();
   await buildPrerender();
-  const buildId = await buildIdentifier([clientDir, prerenderDir]);
 
   const manifest = JSON.parse(
     await fs.readFile(path.join(clientDir, ".vite", "manifest.json"), "utf8"),
@@ -104,13 +108,7 @@ async function main() {
   const stylesheet = `/${sheets[0]}`;
   const entryChunks = chunkClosure(manifest, entryKey);
 
-  await fs.rm(outDir, { recursive: true, force: true });
-  await fs.mkdir(outDir, { recursive: true });
-  for (const file of await listFiles(clientDir)) {
-    if (file.startsWith(".vite/")) continue;
-    await fs.mkdir(path.dirname(path.join(outDir, file)), { recursive: true });
-    await fs.copyFile(path.join(clientDir, file), path.join(outDir, file));
-  }
+  const clientFiles = (await listFiles(clientDir)).filter((file) => !file.startsWith(".vite/"));
 
   const prerender = await import(pathToFileURL(path.join(prerenderDir, "entry-prerender.js")).href);
   const assetsFor = (route) => {
@@ -122,24 +120,29 @@ async function main() {
       .map((file) => `<link rel="modulepreload" href="/${escapeAttr(file)}"/>`)
       .join("");
     return {
-      build: buildId,
+      build: PENDING_ID,
       stylesheet,
       headMarkup: `${preloads}<script type="module" async="" src="/${escapeAttr(entryChunks[0])}"></script>`,
       pageScripts: pageChunks.map((file) => `/${file}`),
     };
   };
-  const write = async (key, text) => {
-    const file = path.join(outDir, key.slice(1));
-    await fs.mkdir(path.dirname(file), { recursive: true });
-    await fs.writeFile(file, text);
-  };
-
+  const rendered = new Map();
   for (const route of prerender.routes) {
     const assets = assetsFor(route);
-    await write(route.document, await prerender.renderDocument(route, assets));
-    await write(route.payload, prerender.renderPayload(route, assets));
+    rendered.set(route.document, await prerender.renderDocument(route, assets));
+    rendered.set(route.payload, prerender.renderPayload(route, assets));
   }
-  await write("/404.html", await prerender.renderDocument(null, assetsFor(null)));
+  rendered.set("/404.html", await prerender.renderDocument(null, assetsFor(null)));
+  const buildId = await buildIdentifier(clientFiles, rendered);
+
+  await fs.rm(outDir, { recursive: true, force: true });
+  const write = async (file, bytes) => {
+    await fs.mkdir(path.dirname(path.join(outDir, file)), { recursive: true });
+    await fs.writeFile(path.join(outDir, file), bytes);
+  };
+  for (const file of clientFiles) await write(file, await fs.readFile(path.join(clientDir, file)));
+  for (const [key, text] of rendered)
+    await write(key.slice(1), text.replaceAll(PENDING_ID, buildId));
   await checkReferences(outDir);
   console.log(`front end exported to ${outDir} (build ${buildId})`);
 }
