@@ -20,19 +20,19 @@ void name_this_thread(const char* name) {
   set_current_thread_name(name);
 }
 
-void fail_creation(int error, std::source_location where) {
+void fail_creation(int error, SourceLocation where) {
   fail("unable to create thread with 8MiB stack", system_error_text(error), where);
 }
 
-void fail_join(int error, std::source_location where) {
+void fail_join(int error, SourceLocation where) {
   fail("failed to join the context thread", system_error_text(error), where);
 }
 
-void report_factory_error(const Error& error, std::source_location where) {
+void report_factory_error(const Error& error, SourceLocation where) {
   report_failure("expected a value but the result was an error", error.message, where);
 }
 
-void report_exception(const char* what, std::source_location where) {
+void report_exception(const char* what, SourceLocation where) {
   report_failure("unexpected error", what, where);
 }
 

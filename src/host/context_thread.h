@@ -8,12 +8,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string_view>
 #include <utility>
 
 #include "host/failure_report.h"
 #include "host/result_slot.h"
+#include "host/source_location.h"
 #include "manifest/result.h"
 
 namespace quorvale::host {
@@ -44,16 +44,12 @@ struct ThreadStart {
 };
 
 void name_this_thread(const char* name);
-[[noreturn]] void fail_creation(int error,
-                                std::source_location where = std::source_location::current());
-[[noreturn]] void fail_join(int error,
-                            std::source_location where = std::source_location::current());
-void report_factory_error(const Error& error,
-                          std::source_location where = std::source_location::current());
+[[noreturn]] void fail_creation(int error, SourceLocation where = SourceLocation::current());
+[[noreturn]] void fail_join(int error, SourceLocation where = SourceLocation::current());
+void report_factory_error(const Error& error, SourceLocation where = SourceLocation::current());
 [[noreturn]] void exit_context_failed();
 
-void report_exception(const char* what,
-                      std::source_location where = std::source_location::current());
+void report_exception(const char* what, SourceLocation where = SourceLocation::current());
 
 template <typename T>
 Result<T> run_factory(const Factory<T>& factory) {
@@ -82,7 +78,8 @@ void* context_thread_entry(void* raw) {
 template <typename T>
 T build_on_context_thread(Factory<T> factory, const ThreadApi& threads = {}) {
   auto slot = std::make_shared<ResultSlot<T>>();
-  auto start = std::make_unique<detail::ThreadStart<T>>(std::move(factory), slot);
+  std::unique_ptr<detail::ThreadStart<T>> start(
+      new detail::ThreadStart<T>{std::move(factory), slot});
 
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);

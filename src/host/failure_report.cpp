@@ -34,8 +34,7 @@ std::string_view current_thread_name() {
   return t_thread_name.empty() ? std::string_view("<unnamed>") : std::string_view(t_thread_name);
 }
 
-void report_failure(std::string_view message, std::string_view error_text,
-                    std::source_location where) {
+void report_failure(std::string_view message, std::string_view error_text, SourceLocation where) {
   std::string text = "thread '";
   text += current_thread_name();
   text += "' failed at ";
@@ -71,7 +70,7 @@ void end_process(int status) {
   std::_Exit(status);
 }
 
-void fail(std::string_view message, std::string_view error_text, std::source_location where) {
+void fail(std::string_view message, std::string_view error_text, SourceLocation where) {
   report_failure(message, error_text, where);
   end_process(kFailureStatus);
 }

@@ -2,8 +2,9 @@
 // The runtime's failure report: which thread failed, where, and why. Every fatal path of the
 // host ends through here with status 101.
 
-#include <source_location>
 #include <string_view>
+
+#include "host/source_location.h"
 
 namespace quorvale::host {
 
@@ -21,13 +22,13 @@ std::string_view current_thread_name();
 // Writes `thread '<name>' failed at <file>:<line>:<col>:`, the message (and ": " + error text
 // when given), then once per process the hint line, or a backtrace when the switch is set.
 void report_failure(std::string_view message, std::string_view error_text = {},
-                    std::source_location where = std::source_location::current());
+                    SourceLocation where = SourceLocation::current());
 
 // Flushes standard output, then ends the process with `status`.
 [[noreturn]] void end_process(int status);
 
 // report_failure followed by end_process(kFailureStatus).
 [[noreturn]] void fail(std::string_view message, std::string_view error_text = {},
-                       std::source_location where = std::source_location::current());
+                       SourceLocation where = SourceLocation::current());
 
 }  // namespace quorvale::host
