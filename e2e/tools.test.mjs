@@ -153,6 +153,16 @@ async function addSupplier(app, name, contact) {
   await dismissToasts(app);
 }
 
+// Through the launcher's password, then the quotes page's own lock.
+async function openQuotesFromLauncher(app) {
+  const dialog = await openTile(app, "Quotes");
+  await dialog
+    .findElement(By.css('input[placeholder="Enter password"]'))
+    .sendKeys(PASSWORD, Key.ENTER);
+  await at(app, "/quotes");
+  await unlockPage(app, "Quote History");
+}
+
 test("suppliers survive a restart, quotes are recorded against them, both pages lock again", async (t) => {
   const app = await openApp(t);
   await app.driver.get(`${ORIGIN}/suppliers`);
@@ -168,13 +178,7 @@ test("suppliers survive a restart, quotes are recorded against them, both pages 
   assert.equal(await app.closeWindow(), 0);
   await app.start();
   await markDocument(app);
-  await (
-    await openTile(app, "Quotes")
-  )
-    .findElement(By.css('input[placeholder="Enter password"]'))
-    .sendKeys(PASSWORD, Key.ENTER);
-  await at(app, "/quotes");
-  await unlockPage(app, "Quote History");
+  await openQuotesFromLauncher(app);
 
   const choice = await find(app, 'main [role="combobox"]');
   await choice.click();
@@ -210,13 +214,7 @@ test("suppliers survive a restart, quotes are recorded against them, both pages 
   // Back through the launcher: the quotes page asks again and still holds the quote.
   await (await find(app, "header a[href='/']")).click();
   await at(app, "/");
-  await (
-    await openTile(app, "Quotes")
-  )
-    .findElement(By.css('input[placeholder="Enter password"]'))
-    .sendKeys(PASSWORD, Key.ENTER);
-  await at(app, "/quotes");
-  await unlockPage(app, "Quote History");
+  await openQuotesFromLauncher(app);
   assert.equal((await tableRows(app, "Quote History")).length, 1);
   assert.equal(await sameDocument(app), true);
 });
