@@ -17,9 +17,11 @@ const fetchSpy = vi.fn<typeof fetch>();
 const json = (body: unknown, status = 200) =>
   new Response(JSON.stringify(body), { status, headers: { "Content-Type": "application/json" } });
 const homePage = "<!DOCTYPE html><html><body>home</body></html>";
+// Whatever the engine says when the home page comes back where JSON was expected.
 const parseMessage = (() => {
   try {
     JSON.parse(homePage);
+    return "parsed";
   } catch (error) {
     return (error as Error).message;
   }

@@ -8,12 +8,9 @@ import { toast } from "@/lib/toast";
 import HomePage from "./page";
 import { toolLinks } from "./tool-links";
 
-vi.mock("virtual:tools-password", async () => {
-  const { pbkdf2Sync } = await import("node:crypto");
-  const salt = "00112233445566778899aabbccddeeff";
-  const digest = pbkdf2Sync("Quill719!", Buffer.from(salt, "hex"), 1000, 32, "sha256");
-  return { salt, iterations: 1000, digest: digest.toString("hex") };
-});
+vi.mock("virtual:tools-password", async () =>
+  (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"),
+);
 
 vi.mock("@/lib/toast", async (importOriginal) => {
   const actual = await importOriginal<typeof import("@/lib/toast")>();
