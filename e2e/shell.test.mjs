@@ -104,9 +104,12 @@ test("the header logo goes home on the client, keeping the header and an open to
   assert.equal(await sameDocument(app), true);
   assert.equal(await toast.isDisplayed(), true);
   assert.equal(await header.isDisplayed(), true);
-  // The payload was prefetched when the page started, or is fetched now.
-  for (const url of await requests(app))
-    assert.match(url, /^quorvale:\/\/localhost\/index\.txt\?_rsc=/);
+  // The payload was prefetched when the page started, or is fetched now; the home page's own
+  // links then prefetch theirs.
+  for (const url of await requests(app)) {
+    assert.match(url, /^quorvale:\/\/localhost\/[a-z/-]+\.txt\?_rsc=[0-9a-z]+$/);
+    if (url.includes("/index")) assert.match(url, /\/index\.txt\?/);
+  }
   assert.equal(await app.driver.getTitle(), SITE_TITLE);
 });
 
