@@ -1,13 +1,42 @@
 // The baseline of the start-up benchmark: the least a WebKitGTK program does to show a page
-// through a custom scheme — one window, one view, a one-line page answered from memory.
+// through a custom scheme — one window, one view, a one-line page answered from memory. Built
+// with BARE_WITH_STORE it answers from the application's store instead, so the application's
+// own cost can be told apart from the weight of its home page.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <cstring>
 #include <string>
 
+#ifdef BARE_WITH_STORE
+#include "manifest/road/asset_road.h"
+#include "manifest/road/origin.h"
+#endif
+
 namespace {
 
+#ifdef BARE_WITH_STORE
+constexpr char kScheme[] = "quorvale";
+constexpr char kFirstUrl[] = "quorvale://localhost/";
+
+void answer(WebKitURISchemeRequest* request, gpointer) {
+  static const quorvale::EmbeddedAssetStore store(quorvale::embedded_asset_table());
+  const quorvale::AssetResponse response = quorvale::handle_asset_request(
+      store, {"GET", webkit_uri_scheme_request_get_uri(request), {}, {}}, quorvale::kAppOrigin);
+  std::string type = "text/html";
+  for (const auto& [name, value] : response.headers) {
+    if (name == "Content-Type") type = value;
+  }
+  GBytes* bytes = g_bytes_new(response.body.data(), response.body.size());
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_bytes_unref(bytes);
+  webkit_uri_scheme_request_finish(request, stream, static_cast<gint64>(response.body.size()),
+                                   type.c_str());
+  g_object_unref(stream);
+}
+#else
+constexpr char kScheme[] = "bench";
+constexpr char kFirstUrl[] = "bench://localhost/";
 constexpr char kPage[] = "<!DOCTYPE html><title>bare</title><p>bare window</p>";
 
 void answer(WebKitURISchemeRequest* request, gpointer) {
@@ -16,6 +45,7 @@ void answer(WebKitURISchemeRequest* request, gpointer) {
                                    "text/html");
   g_object_unref(stream);
 }
+#endif
 
 }  // namespace
 
@@ -27,7 +57,10 @@ int main(int argc, char** argv) {
       webkit_website_data_manager_new("base-data-directory", base.c_str(), "base-cache-directory",
                                       (base + "/cache").c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
-  webkit_web_context_register_uri_scheme(context, "bench", answer, nullptr, nullptr);
+  webkit_web_context_register_uri_scheme(context, kScheme, answer, nullptr, nullptr);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, kScheme);
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kScheme);
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(window), 800, 600);
@@ -35,7 +68,7 @@ int main(int argc, char** argv) {
   GtkWidget* view = webkit_web_view_new_with_context(context);
   gtk_container_add(GTK_CONTAINER(window), view);
   gtk_widget_show_all(window);
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "bench://localhost/");
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), kFirstUrl);
   gtk_main();
   g_object_unref(context);
   g_object_unref(manager);
