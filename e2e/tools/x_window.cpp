@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,7 +126,8 @@ void focus(Display* display, Window window) {
   pause_briefly(display);
 }
 
-void wheel(Display* display, Window window, bool with_ctrl) {
+// Moves the pointer over the window's middle; returns that point in root coordinates.
+std::pair<int, int> point_at_middle(Display* display, Window window) {
   XWindowAttributes attributes;
   XGetWindowAttributes(display, window, &attributes);
   int x = 0, y = 0;
@@ -134,6 +136,11 @@ void wheel(Display* display, Window window, bool with_ctrl) {
                         attributes.height / 2, &x, &y, &child);
   XTestFakeMotionEvent(display, -1, x, y, 0);
   pause_briefly(display);
+  return {x, y};
+}
+
+void wheel(Display* display, Window window, bool with_ctrl) {
+  point_at_middle(display, window);
   if (with_ctrl) set_key(display, XK_Control_L, true);
   for (int i = 0; i < 3; ++i) {
     XTestFakeButtonEvent(display, 4, True, 0);
@@ -195,14 +202,7 @@ bool await_xdnd(Display* display, const char* type, const std::string& uri, XEve
 int drop(Display* display, Window target, const std::string& uri) {
   Window source = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   XSetSelectionOwner(display, atom(display, "XdndSelection"), source, CurrentTime);
-  XWindowAttributes attributes;
-  XGetWindowAttributes(display, target, &attributes);
-  int x = 0, y = 0;
-  Window child;
-  XTranslateCoordinates(display, target, DefaultRootWindow(display), attributes.width / 2,
-                        attributes.height / 2, &x, &y, &child);
-  XTestFakeMotionEvent(display, -1, x, y, 0);
-  pause_briefly(display);
+  const auto [x, y] = point_at_middle(display, target);
 
   constexpr long kVersion = 5;
   send_xdnd(display, target, "XdndEnter", kVersion << 24,
