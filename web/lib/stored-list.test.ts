@@ -46,6 +46,27 @@ describe("readStoredList on unreadable text", () => {
     },
   );
 
+  it("keeps the same damaged text aside once however often it is read", () => {
+    vi.spyOn(Date, "now").mockReturnValue(1_700_000_000_000);
+    localStorage.setItem("suppliers", "not json");
+    // The suppliers page and the quotes page both read this key, neither writing it here.
+    const [first, again] = [0, 1].map(() => {
+      readStoredList("suppliers", isRow);
+      return backups("suppliers");
+    });
+    expect(again).toEqual(first);
+    expect(first.map((k) => localStorage.getItem(k))).toEqual(["not json"]);
+    expect(toast).toHaveBeenCalledTimes(2);
+
+    // New damage under the same clock still gets a copy of its own; the old one stays.
+    localStorage.setItem("suppliers", "{broken");
+    readStoredList("suppliers", isRow);
+    expect(backups("suppliers").map((k) => localStorage.getItem(k)).sort()).toEqual([
+      "not json",
+      "{broken",
+    ]);
+  });
+
   it("hands the failure to onUnreadable instead of a toast", () => {
     localStorage.setItem("xmlProcessorHistory", "{oops");
     const onUnreadable = vi.fn();

@@ -9,8 +9,9 @@
  *   list.clear()                         // stores "[]", dropping bad entries too
  *
  * Text under the key that is not JSON, or JSON that is not a list, is copied unchanged to a
- * backup key `<key>.backup-<milliseconds>` (never deleted) and the page starts from the empty
- * list; `onUnreadable(error, backupKey)` is told, by default a destructive toast. If the backup
+ * backup key `<key>.backup-<milliseconds>` (never deleted; a backup already holding the same
+ * text is reused, so reading the same damage again adds no copy) and the page starts from the
+ * empty list; `onUnreadable(error, backupKey)` is told, by default a destructive toast. If the backup
  * itself cannot be written, `backupKey` is null and every write of that list throws, so the
  * only copy is never overwritten.
  *
@@ -51,8 +52,23 @@ function reportUnreadable(error: unknown, backupKey: string | null) {
   });
 }
 
+// A page read again (or a second page reading the same key) finds its earlier copy and reuses it,
+// so the same damaged text is kept aside once.
+function findBackup(key: string, text: string): string | null {
+  const storage = window.localStorage;
+  for (let i = 0; i < storage.length; i++) {
+    const candidate = storage.key(i);
+    if (candidate?.startsWith(`${key}.backup-`) && storage.getItem(candidate) === text) {
+      return candidate;
+    }
+  }
+  return null;
+}
+
 function backUp(key: string, text: string): string | null {
   try {
+    const existing = findBackup(key, text);
+    if (existing !== null) return existing;
     const stamp = Date.now();
     let backupKey = `${key}.backup-${stamp}`;
     for (let n = 2; window.localStorage.getItem(backupKey) !== null; n++) {
