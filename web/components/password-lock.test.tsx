@@ -1,20 +1,15 @@
 import { render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 
 import { PasswordLock } from "@/components/password-lock";
-import { toast } from "@/lib/toast";
+import { spyOnToast } from "@/test/toast-spy";
 
 vi.mock("virtual:tools-password", async () =>
   (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"),
 );
 
-vi.mock("@/lib/toast", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("@/lib/toast")>();
-  return { ...actual, toast: vi.fn(actual.toast) };
-});
-
-const toastSpy = vi.mocked(toast);
+const toastSpy = spyOnToast();
 const wrongToast = {
   title: "Incorrect Password",
   description: "Please try again.",
@@ -32,8 +27,6 @@ function setup() {
   };
   return { onUnlock, user, field, submit };
 }
-
-beforeEach(() => toastSpy.mockClear());
 
 describe("PasswordLock", () => {
   it("masks the field and unlocks on the exact password", async () => {

@@ -1,9 +1,9 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { readStoredList } from "@/lib/stored-list";
-import { toast } from "@/lib/toast";
+import { spyOnToast } from "@/test/toast-spy";
 
-vi.mock("@/lib/toast", () => ({ toast: vi.fn() }));
+const toastSpy = spyOnToast();
 
 type Row = { id: number; name: string };
 const isRow = (value: unknown): value is Row =>
@@ -18,7 +18,6 @@ const backups = (key: string) =>
 
 beforeEach(() => {
   localStorage.clear();
-  vi.mocked(toast).mockClear();
   vi.spyOn(console, "error").mockImplementation(() => {});
 });
 afterEach(() => vi.restoreAllMocks());
@@ -34,7 +33,7 @@ describe("readStoredList on unreadable text", () => {
       const [backupKey] = backups("suppliers");
       expect(localStorage.getItem(backupKey)).toBe(text);
       expect(localStorage.getItem("suppliers")).toBe(text);
-      expect(toast).toHaveBeenCalledWith({
+      expect(toastSpy).toHaveBeenCalledWith({
         title: "Error",
         description: "The stored records could not be read and were kept aside.",
         variant: "destructive",
@@ -56,7 +55,7 @@ describe("readStoredList on unreadable text", () => {
     });
     expect(again).toEqual(first);
     expect(first.map((k) => localStorage.getItem(k))).toEqual(["not json"]);
-    expect(toast).toHaveBeenCalledTimes(2);
+    expect(toastSpy).toHaveBeenCalledTimes(2);
 
     // New damage under the same clock still gets a copy of its own; the old one stays.
     localStorage.setItem("suppliers", "{broken");
@@ -71,7 +70,7 @@ describe("readStoredList on unreadable text", () => {
     localStorage.setItem("xmlProcessorHistory", "{oops");
     const onUnreadable = vi.fn();
     readStoredList("xmlProcessorHistory", isRow, { onUnreadable });
-    expect(toast).not.toHaveBeenCalled();
+    expect(toastSpy).not.toHaveBeenCalled();
     const [backupKey] = backups("xmlProcessorHistory");
     expect(onUnreadable).toHaveBeenCalledWith(expect.any(SyntaxError), backupKey);
   });
@@ -86,14 +85,14 @@ describe("readStoredList on unreadable text", () => {
 
     expect(() => list.write([{ id: 1, name: "A" }])).toThrow();
     expect(localStorage.getItem("quotes")).toBe("garbage");
-    expect(vi.mocked(toast).mock.calls[0][0].description).toMatch(/will not be saved/);
+    expect(toastSpy.mock.calls[0][0].description).toMatch(/will not be saved/);
   });
 
   it("starts empty without a warning when nothing is stored", () => {
     localStorage.setItem("quotes", "");
     expect(readStoredList("quotes", isRow).records).toEqual([]);
     expect(readStoredList("suppliers", isRow).records).toEqual([]);
-    expect(toast).not.toHaveBeenCalled();
+    expect(toastSpy).not.toHaveBeenCalled();
     expect(backups("quotes")).toEqual([]);
   });
 });
@@ -138,7 +137,7 @@ describe("readStoredList keeps bad entries in place", () => {
     const next = list.write(change(list.records));
     expect(stored("suppliers")).toEqual(expected);
     expect(next.records).toEqual(change(list.records));
-    expect(toast).not.toHaveBeenCalled();
+    expect(toastSpy).not.toHaveBeenCalled();
   });
 
   it("keeps the bad entries through later writes of the returned list", () => {
