@@ -60,10 +60,11 @@ describe("readStoredList on unreadable text", () => {
     // New damage under the same clock still gets a copy of its own; the old one stays.
     localStorage.setItem("suppliers", "{broken");
     readStoredList("suppliers", isRow);
-    expect(backups("suppliers").map((k) => localStorage.getItem(k)).sort()).toEqual([
-      "not json",
-      "{broken",
-    ]);
+    expect(
+      backups("suppliers")
+        .map((k) => localStorage.getItem(k))
+        .sort(),
+    ).toEqual(["not json", "{broken"]);
   });
 
   it("hands the failure to onUnreadable instead of a toast", () => {
