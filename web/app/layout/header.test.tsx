@@ -1,6 +1,6 @@
-import { fireEvent, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { beforeAll, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { Header } from "@/app/layout/header";
 
@@ -9,6 +9,8 @@ vi.mock("@/lib/router", () => ({
     <a href={href} {...props} />
   ),
 }));
+
+afterEach(() => vi.useRealTimers());
 
 beforeAll(() => {
   // jsdom has no layout observer; the tooltip and scroll area only need it to exist.
@@ -53,6 +55,17 @@ describe("Header", () => {
     expect(trigger.getAttribute("data-state")).toMatch(/open/);
   });
 
+  it("opens the tooltip on hover only after the 700 ms delay", async () => {
+    vi.useFakeTimers();
+    render(<Header />);
+    const trigger = screen.getByRole("button", { name: "View changelog" });
+    fireEvent.pointerMove(trigger, { pointerType: "mouse" });
+    act(() => vi.advanceTimersByTime(699));
+    expect(trigger).toHaveAttribute("data-state", "closed");
+    act(() => vi.advanceTimersByTime(1));
+    expect(trigger).toHaveAttribute("data-state", "delayed-open");
+  });
+
   it("lists every release in order in the changelog dialog", async () => {
     const { dialog } = await openChangelog();
     const headings = within(dialog).getAllByRole("heading", { level: 3 });
@@ -81,6 +94,12 @@ describe("Header", () => {
       },
     ],
     ["Escape", async (user: ReturnType<typeof userEvent.setup>) => user.keyboard("{Escape}")],
+    [
+      "a press on the overlay",
+      async (user: ReturnType<typeof userEvent.setup>) => {
+        await user.click(document.querySelector<HTMLElement>('[data-slot="dialog-overlay"]')!);
+      },
+    ],
   ])("closes the changelog through %s", async (_, close) => {
     const { user, dialog } = await openChangelog();
     await close(user, dialog);

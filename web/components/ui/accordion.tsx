@@ -36,7 +36,7 @@ export function AccordionTrigger({
         {...props}
       >
         {children}
-        <ChevronDown className="h-4 w-4 shrink-0 text-primary transition-transform duration-200" />
+        <ChevronDown className="h-4 w-4 shrink-0 transition-transform duration-200 text-primary" />
       </AccordionPrimitive.Trigger>
     </AccordionPrimitive.Header>
   );
@@ -52,7 +52,7 @@ export function AccordionContent({
     <AccordionPrimitive.Content
       data-slot="accordion-content"
       className={cn(
-        "overflow-hidden bg-background text-sm transition-all data-[state=closed]:animate-accordion-up data-[state=open]:animate-accordion-down",
+        "overflow-hidden text-sm transition-all data-[state=closed]:animate-accordion-up data-[state=open]:animate-accordion-down bg-background",
         className,
       )}
       {...props}
