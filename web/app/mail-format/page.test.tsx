@@ -31,7 +31,7 @@ beforeEach(() => vi.mocked(toast).mockClear());
 describe("MailFormatPage", () => {
   it("formats the address as it is typed", async () => {
     const { user } = setup();
-    const box = screen.getByRole("textbox", { name: "" });
+    const box = screen.getByRole("textbox", { name: "Formatted Address" });
     expect(box).toHaveValue("");
     for (const [label, text] of [
       ["Name", "Ann Lee"],

@@ -70,7 +70,12 @@ export default function MailFormatPage() {
               <CardTitle>Formatted Address</CardTitle>
             </CardHeader>
             <CardContent>
-              <Textarea readOnly value={formatAddress(address)} className="h-64 font-mono" />
+              <Textarea
+                readOnly
+                aria-label="Formatted Address"
+                value={formatAddress(address)}
+                className="h-64 font-mono"
+              />
               <Button className="mt-4 w-full" onClick={() => copyAddress(formatAddress(address))}>
                 <Copy className="mr-2 h-4 w-4" /> Copy to Clipboard
               </Button>
