@@ -100,6 +100,9 @@ describe("FeedbackForm", () => {
     ],
     ["500 with error", () => json({ error: "Quota hit" }, 500), "Quota hit"],
     ["500 without error", () => json({}, 500), "Failed to submit feedback"],
+    // JSON that is no object reads as one without members.
+    ["a JSON null", () => json(null), "Invalid response format"],
+    ["500 with a JSON text", () => json("down", 500), "Failed to submit feedback"],
     ["500 with a page", () => new Response(homePage, { status: 500 }), parseMessage],
     ["the home page", () => new Response(homePage), parseMessage],
     ["no answer", () => Promise.reject(new TypeError("Load failed")), "Load failed"],
@@ -120,6 +123,24 @@ describe("FeedbackForm", () => {
     expect(descriptionField()).toHaveValue("It broke");
     expect(nameField()).toBeEnabled();
     expect(screen.queryByText("bug")).toBeNull();
+  });
+
+  it.each([
+    ["no issue", {}],
+    ["an issue without a number", { issue: {} }],
+    ["a null issue", { issue: null }],
+  ])("confirms a success with %s without a number", async (_, extra) => {
+    fetchSpy.mockResolvedValue(json({ success: true, issueType: "bug", ...extra }));
+    const { open, send } = setup();
+    await open();
+    await send("Ann", "It broke");
+    await waitFor(() =>
+      expect(toastSpy).toHaveBeenCalledWith({
+        title: "Feedback Submitted",
+        description: "Thank you for your feedback!",
+      }),
+    );
+    expect(screen.getByText("bug")).toBeInTheDocument();
   });
 
   it("sends nothing while a field is empty", async () => {

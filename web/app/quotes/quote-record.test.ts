@@ -18,6 +18,9 @@ describe("buildQuote", () => {
     [{ supplierName: "" }, null],
     [{ productName: "" }, null],
     [{ price: "" }, null],
+    // A text that gives no finite number would be stored as null.
+    [{ price: "1e999" }, null],
+    [{ price: "abc" }, null],
     [{ productName: "  " }, { productName: "  ", price: 12.5 }],
     [{ price: "0" }, { productName: "Tape", price: 0 }],
     [{ price: "-3" }, { productName: "Tape", price: -3 }],
