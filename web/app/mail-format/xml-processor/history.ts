@@ -62,7 +62,10 @@ export function loadHistory(): XmlHistory {
 
 // Newest first; entries that are not history entries count towards the limit too.
 export function addToHistory(history: XmlHistory, entry: XmlHistoryEntry): XmlHistory {
-  return history.write([entry, ...history.records], { limit: historyLimit });
+  const next = history.write([entry, ...history.records], { limit: historyLimit });
+  // Wrong-form entries stored ahead of every entry keep their places and can fill the cap.
+  if (!next.records.includes(entry)) throw new Error("No room left in the stored history");
+  return next;
 }
 
 export function clearHistory(): XmlHistory {

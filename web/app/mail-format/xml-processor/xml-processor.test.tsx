@@ -192,6 +192,20 @@ describe("XmlProcessor", () => {
     expect(stored()).toEqual(history);
   });
 
+  it("says the run was not remembered when wrong-form entries fill every place ahead of it", async () => {
+    const junk = Array(10).fill("junk");
+    const { choose, process, openHistory } = setup(junk);
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await choose(sheetFile("one.xml", 1));
+    await process();
+    expect(toast).toHaveBeenLastCalledWith(
+      failure("The results are ready, but the processing history could not be saved."),
+    );
+    expect(screen.getByText("Processed data files: 1")).toBeInTheDocument();
+    expect(stored()).toEqual(junk);
+    expect(within(await openHistory()).queryByText(/^Files: /)).toBeNull();
+  });
+
   it("shows the results but keeps the stored history when the write is refused", async () => {
     const history = [entry(1, ["a@b.example"])];
     const { choose, process, openHistory } = setup(history);
