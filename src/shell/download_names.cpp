@@ -58,4 +58,12 @@ std::optional<std::string> reserve_download_path(std::string_view folder,
   });
 }
 
+std::optional<std::string> reserve_download_path(std::span<const std::string> folders,
+                                                 std::string_view suggested) {
+  for (const std::string& folder : folders) {
+    if (auto path = reserve_download_path(folder, suggested)) return path;
+  }
+  return std::nullopt;
+}
+
 }  // namespace quorvale::shell

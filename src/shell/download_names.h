@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,11 @@ std::optional<std::string> reserve_download_path(
 
 // reserve_download_path with the real file system (O_CREAT | O_EXCL).
 std::optional<std::string> reserve_download_path(std::string_view folder,
+                                                 std::string_view suggested);
+
+// The first of `folders` that takes the file, so a download folder that cannot be written
+// sends the file to the next one instead of losing it.
+std::optional<std::string> reserve_download_path(std::span<const std::string> folders,
                                                  std::string_view suggested);
 
 }  // namespace quorvale::shell

@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <string>
+#include <vector>
 
 #include "shell/download_names.h"
 
@@ -98,15 +99,20 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   return FALSE;
 }
 
-std::string download_folder() {
-  const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-  return folder != nullptr ? folder : g_get_home_dir();
+// The download folder, else the home folder, also when the download folder cannot be written.
+std::vector<std::string> download_folders() {
+  std::vector<std::string> folders;
+  if (const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD)) {
+    g_mkdir_with_parents(folder, 0755);
+    folders.emplace_back(folder);
+  }
+  folders.emplace_back(g_get_home_dir());
+  return folders;
 }
 
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer) {
-  const std::string folder = download_folder();
-  g_mkdir_with_parents(folder.c_str(), 0755);
-  const auto path = reserve_download_path(folder, suggested != nullptr ? suggested : "");
+  const auto path =
+      reserve_download_path(download_folders(), suggested != nullptr ? suggested : "");
   if (!path) {
     webkit_download_cancel(download);
     return TRUE;

@@ -65,6 +65,10 @@ TEST(DownloadNames, TakesTheFirstFreeNameAndNeverOverwrites) {
 
   EXPECT_FALSE(reserve_download_path((folder / "missing").string(), "a.csv").has_value())
       << "an unwritable folder gives no path instead of looping";
+
+  const std::string folders[] = {(folder / "missing").string(), folder.string()};
+  EXPECT_EQ(reserve_download_path(folders, "a.csv"), (folder / "a.csv").string())
+      << "a folder that cannot take the file passes it to the next";
   std::filesystem::remove_all(folder);
 }
 
