@@ -84,10 +84,18 @@ export async function startDisplay() {
       stdio: ["ignore", "ignore", "pipe", "pipe"],
     },
   );
+  // Drained, keeping only the tail: an unread pipe would block the server once it is full.
+  let log = "";
+  xvfb.stderr.on("data", (chunk) => (log = (log + chunk).slice(-4000)));
   let number = "";
   xvfb.stdio[3].on("data", (chunk) => (number += chunk.toString()));
-  await waitFor(() => number.includes("\n") || xvfb.exitCode !== null, { what: "Xvfb" });
-  if (xvfb.exitCode !== null) throw new Error("Xvfb did not start");
+  try {
+    await waitFor(() => number.includes("\n") || xvfb.exitCode !== null, { what: "Xvfb" });
+    if (xvfb.exitCode !== null) throw new Error(`Xvfb did not start:\n${log}`);
+  } catch (error) {
+    await stopChild(xvfb);
+    throw error;
+  }
   return { display: `:${number.trim()}`, stop: () => stopChild(xvfb) };
 }
 
@@ -198,7 +206,7 @@ async function freePort() {
   return port;
 }
 
-async function startDriver(env) {
+async function startDriverOnce(env) {
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`, "--host=127.0.0.1"], {
     env,
@@ -208,18 +216,34 @@ async function startDriver(env) {
   driver.stdout.on("data", (chunk) => (log += chunk));
   driver.stderr.on("data", (chunk) => (log += chunk));
   const url = `http://127.0.0.1:${port}`;
-  await waitFor(
-    async () => {
-      if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended:\n${log}`);
-      try {
-        return (await fetch(`${url}/status`)).ok;
-      } catch {
-        return false;
-      }
-    },
-    { what: "WebKitWebDriver" },
-  );
+  try {
+    await waitFor(
+      async () => {
+        if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended:\n${log}`);
+        try {
+          return (await fetch(`${url}/status`)).ok;
+        } catch {
+          return false;
+        }
+      },
+      { what: "WebKitWebDriver" },
+    );
+  } catch (error) {
+    await stopChild(driver);
+    throw error;
+  }
   return { url, process: driver, log: () => log };
+}
+
+// Another process may take the free port before the driver binds it; then a new port is tried.
+async function startDriver(env) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await startDriverOnce(env);
+    } catch (error) {
+      if (attempt === 3 || !error.message.startsWith("WebKitWebDriver ended")) throw error;
+    }
+  }
 }
 
 class App {
