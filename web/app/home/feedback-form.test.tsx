@@ -3,16 +3,11 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { badgeVariants } from "@/components/ui/badge";
-import { toast } from "@/lib/toast";
+import { spyOnToast } from "@/test/toast-spy";
 
 import { FeedbackForm } from "./feedback-form";
 
-vi.mock("@/lib/toast", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("@/lib/toast")>();
-  return { ...actual, toast: vi.fn(actual.toast) };
-});
-
-const toastSpy = vi.mocked(toast);
+const toastSpy = spyOnToast();
 const fetchSpy = vi.fn<typeof fetch>();
 const json = (body: unknown, status = 200) =>
   new Response(JSON.stringify(body), { status, headers: { "Content-Type": "application/json" } });
@@ -56,7 +51,6 @@ function setup({ fakeTimers = false } = {}) {
 beforeEach(() => {
   vi.stubGlobal("fetch", fetchSpy);
   fetchSpy.mockReset();
-  toastSpy.mockClear();
   vi.spyOn(console, "error").mockImplementation(() => {});
 });
 afterEach(() => {

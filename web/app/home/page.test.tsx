@@ -1,9 +1,9 @@
 import { render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { beforeEach, describe, expect, it, vi } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 
 import { RouterProvider, type RouterHandle, type RouterState } from "@/lib/router";
-import { toast } from "@/lib/toast";
+import { spyOnToast } from "@/test/toast-spy";
 
 import HomePage from "./page";
 import { toolLinks } from "./tool-links";
@@ -12,12 +12,7 @@ vi.mock("virtual:tools-password", async () =>
   (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"),
 );
 
-vi.mock("@/lib/toast", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("@/lib/toast")>();
-  return { ...actual, toast: vi.fn(actual.toast) };
-});
-
-const toastSpy = vi.mocked(toast);
+const toastSpy = spyOnToast();
 
 function fakeRouter() {
   const state = { href: "http://localhost/", search: "" } as RouterState;
@@ -44,8 +39,6 @@ function setup() {
   const tileTitles = () => screen.queryAllByRole("link").map((link) => link.textContent);
   return { router, user, tile, tileTitles };
 }
-
-beforeEach(() => toastSpy.mockClear());
 
 describe("HomePage", () => {
   it("shows the eight tools in order, all but the calculator locked", () => {

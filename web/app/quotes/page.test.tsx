@@ -2,18 +2,13 @@ import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { toast } from "@/lib/toast";
+import { spyOnToast } from "@/test/toast-spy";
 
 import QuotesPage from "./page";
 
 vi.mock("virtual:tools-password", async () =>
   (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"),
 );
-
-vi.mock("@/lib/toast", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("@/lib/toast")>();
-  return { ...actual, toast: vi.fn(actual.toast) };
-});
 
 beforeAll(() => {
   // jsdom lacks what the select primitive calls on open.
@@ -22,7 +17,7 @@ beforeAll(() => {
   Element.prototype.scrollIntoView ??= () => {};
 });
 
-const toastSpy = vi.mocked(toast);
+const toastSpy = spyOnToast();
 const suppliers = [
   { id: 1, name: "Acme", contact: "Ann", email: "", phone: "" },
   { id: 2, name: "Acme", contact: "Al", email: "", phone: "" },
@@ -68,7 +63,6 @@ async function openPage(values: { quotes?: string; suppliers?: unknown[] } = {})
 
 beforeEach(() => {
   localStorage.clear();
-  toastSpy.mockClear();
   vi.spyOn(console, "error").mockImplementation(() => {});
 });
 afterEach(() => vi.restoreAllMocks());

@@ -2,7 +2,7 @@ import { render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { toast } from "@/lib/toast";
+import { spyOnToast } from "@/test/toast-spy";
 
 import SuppliersPage from "./page";
 
@@ -10,12 +10,7 @@ vi.mock("virtual:tools-password", async () =>
   (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"),
 );
 
-vi.mock("@/lib/toast", async (importOriginal) => {
-  const actual = await importOriginal<typeof import("@/lib/toast")>();
-  return { ...actual, toast: vi.fn(actual.toast) };
-});
-
-const toastSpy = vi.mocked(toast);
+const toastSpy = spyOnToast();
 const acme = { id: 1700000000001, name: "Acme", contact: "Ann", email: "", phone: "" };
 const bolt = { id: 1700000000002, name: "Bolt", contact: "Bob", email: "b@bolt", phone: "555" };
 
@@ -50,7 +45,6 @@ async function fill(user: ReturnType<typeof userEvent.setup>, values: Record<str
 
 beforeEach(() => {
   localStorage.clear();
-  toastSpy.mockClear();
   vi.spyOn(console, "error").mockImplementation(() => {});
 });
 afterEach(() => vi.restoreAllMocks());
