@@ -28,6 +28,12 @@ if [ "$node_major" -lt 20 ]; then
   exit 1
 fi
 
+# The lock file was written by npm 11; npm 10 fails to install the bundler from it.
+npm_major="$(npm --version | cut -d. -f1)"
+if [ "$npm_major" -lt 11 ]; then
+  as_root npm install -g npm@11 --no-audit --no-fund
+fi
+
 web="$root/web"
 if [ ! -f "$web/node_modules/.package-lock.json" ] ||
    [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
