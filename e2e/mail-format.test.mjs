@@ -38,6 +38,10 @@ function zipEntries(bytes) {
   return entries;
 }
 
+// A ZIP is whole once its end-of-central-directory record (no comment) closes it.
+const endsWithCentralDirectory = (bytes) =>
+  bytes.length >= 22 && bytes.readUInt32LE(bytes.length - 22) === 0x06054b50;
+
 // Brought to the middle of the view, clear of the toast in its corner.
 async function button(driver, name) {
   const found = await driver.wait(
@@ -58,12 +62,15 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
   const app = await openApp(t);
   const { driver } = app;
   const downloads = app.profile.downloads;
-  const saved = async (name) =>
+  // The name is taken before the engine writes the bytes, so wait until the file is whole.
+  const saved = async (name, isWhole) =>
     waitFor(
-      async () => (await readdir(downloads)).includes(name) && readFile(path.join(downloads, name)),
-      {
-        what: `the download ${name}`,
+      async () => {
+        if (!(await readdir(downloads)).includes(name)) return false;
+        const bytes = await readFile(path.join(downloads, name));
+        return isWhole(bytes) && bytes;
       },
+      { what: `the whole download ${name}` },
     );
 
   const process = await openMailFormat(app);
@@ -73,10 +80,12 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
   assert.ok(await driver.findElement(By.xpath("//p[.='Total emails processed: 5']")));
 
   await (await button(driver, "Download File 1")).click();
-  assert.equal((await saved("processed_data_1.csv")).toString("utf8"), expectedCsv);
+  const csv = await saved("processed_data_1.csv", (bytes) => bytes.length >= expectedCsv.length);
+  assert.equal(csv.toString("utf8"), expectedCsv);
 
   await (await button(driver, "Download All as ZIP")).click();
-  assert.deepEqual(zipEntries(await saved("all_processed_data.zip")), [
+  const zip = await saved("all_processed_data.zip", endsWithCentralDirectory);
+  assert.deepEqual(zipEntries(zip), [
     { name: "processed_data_1.csv", method: 0, text: expectedCsv },
   ]);
 
