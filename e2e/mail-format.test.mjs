@@ -67,8 +67,9 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
     waitFor(
       async () => {
         if (!(await readdir(downloads)).includes(name)) return false;
-        const bytes = await readFile(path.join(downloads, name));
-        return isWhole(bytes) && bytes;
+        // The engine may set the reserved name aside while it writes.
+        const bytes = await readFile(path.join(downloads, name)).catch(() => null);
+        return bytes !== null && isWhole(bytes) && bytes;
       },
       { what: `the whole download ${name}` },
     );

@@ -202,11 +202,13 @@ test("downloads land in the download folder and never overwrite a file", async (
       link.remove();
     }, text);
   const folder = app.profile.downloads;
+  // The engine may set the reserved name aside while it writes, so a name can vanish for a moment.
+  const whole = (name) =>
+    readFile(path.join(folder, name)).then((bytes) => bytes.length > 0, () => false);
   const saved = async (count) => {
     const names = (await readdir(folder)).sort();
     if (names.length !== count) return false;
-    for (const name of names)
-      if ((await readFile(path.join(folder, name))).length === 0) return false;
+    for (const name of names) if (!(await whole(name))) return false;
     return names;
   };
 
