@@ -10,6 +10,16 @@ namespace {
 
 constexpr int kMaxNumberedTries = 10000;
 
+bool create_exclusive(const std::string& path, bool& exists) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    ::close(fd);
+    return true;
+  }
+  exists = errno == EEXIST;
+  return false;
+}
+
 }  // namespace
 
 std::string safe_file_name(std::string_view suggested) {
@@ -47,15 +57,7 @@ std::optional<std::string> reserve_download_path(
 
 std::optional<std::string> reserve_download_path(std::string_view folder,
                                                  std::string_view suggested) {
-  return reserve_download_path(folder, suggested, [](const std::string& path, bool& exists) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      ::close(fd);
-      return true;
-    }
-    exists = errno == EEXIST;
-    return false;
-  });
+  return reserve_download_path(folder, suggested, create_exclusive);
 }
 
 std::optional<std::string> reserve_download_path(std::span<const std::string> folders,
@@ -65,5 +67,25 @@ std::optional<std::string> reserve_download_path(std::span<const std::string> fo
   }
   return std::nullopt;
 }
+
+std::optional<std::string> DownloadReservations::reserve(std::span<const std::string> folders,
+                                                         std::string_view suggested) {
+  const auto free_and_created = [this](const std::string& path, bool& exists) {
+    if (in_flight_.contains(path)) {
+      exists = true;
+      return false;
+    }
+    return create_exclusive(path, exists);
+  };
+  for (const std::string& folder : folders) {
+    if (auto path = reserve_download_path(folder, suggested, free_and_created)) {
+      in_flight_.insert(*path);
+      return path;
+    }
+  }
+  return std::nullopt;
+}
+
+void DownloadReservations::release(const std::string& path) { in_flight_.erase(path); }
 
 }  // namespace quorvale::shell

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,5 +31,19 @@ std::optional<std::string> reserve_download_path(std::string_view folder,
 // sends the file to the next one instead of losing it.
 std::optional<std::string> reserve_download_path(std::span<const std::string> folders,
                                                  std::string_view suggested);
+
+// Names handed to downloads that are still being written. The engine may set a reserved file
+// aside while it writes, so the file system alone cannot tell that such a name is taken.
+class DownloadReservations {
+ public:
+  // As reserve_download_path over `folders`, also passing over names still in flight.
+  std::optional<std::string> reserve(std::span<const std::string> folders,
+                                     std::string_view suggested);
+  // The download of `path` has ended; its name is the file system's to judge again.
+  void release(const std::string& path);
+
+ private:
+  std::set<std::string> in_flight_;
+};
 
 }  // namespace quorvale::shell

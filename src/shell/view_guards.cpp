@@ -110,14 +110,27 @@ std::vector<std::string> download_folders() {
   return folders;
 }
 
+DownloadReservations& download_reservations() {
+  static DownloadReservations reservations;
+  return reservations;
+}
+
+void on_download_finished(WebKitDownload*, gpointer path) {
+  download_reservations().release(*static_cast<const std::string*>(path));
+}
+
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer) {
-  const auto path =
-      reserve_download_path(download_folders(), suggested != nullptr ? suggested : "");
+  const auto path = download_reservations().reserve(download_folders(),
+                                                    suggested != nullptr ? suggested : "");
   if (!path) {
     webkit_download_cancel(download);
     return TRUE;
   }
-  // The reserved empty file is ours; the engine may replace it.
+  // The reserved empty file is ours; the engine may replace it. "finished" also follows a failure.
+  g_signal_connect_data(
+      download, "finished", G_CALLBACK(on_download_finished), new std::string(*path),
+      [](gpointer data, GClosure*) { delete static_cast<std::string*>(data); },
+      static_cast<GConnectFlags>(0));
   webkit_download_set_allow_overwrite(download, TRUE);
   webkit_download_set_destination(download, path->c_str());
   return TRUE;

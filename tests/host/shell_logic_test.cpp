@@ -72,6 +72,24 @@ TEST(DownloadNames, TakesTheFirstFreeNameAndNeverOverwrites) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(DownloadNames, ANameStillBeingWrittenIsNotHandedOutAgain) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("quorvale-reservations-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string folders[] = {folder.string()};
+  DownloadReservations reservations;
+
+  const auto first = reservations.reserve(folders, "a.csv");
+  ASSERT_EQ(first, (folder / "a.csv").string());
+  std::filesystem::remove(*first);  // the engine sets the reserved file aside while it writes
+  EXPECT_EQ(reservations.reserve(folders, "a.csv"), (folder / "a (1).csv").string());
+
+  reservations.release(*first);
+  EXPECT_EQ(reservations.reserve(folders, "a.csv"), (folder / "a.csv").string())
+      << "a finished download's name is judged by the file system again";
+  std::filesystem::remove_all(folder);
+}
+
 TEST(RequestRecord, RefusesPartsThatDoNotFormARequest) {
   struct Case {
     std::string method;
