@@ -120,8 +120,8 @@ void on_download_finished(WebKitDownload*, gpointer path) {
 }
 
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer) {
-  const auto path = download_reservations().reserve(download_folders(),
-                                                    suggested != nullptr ? suggested : "");
+  const auto path =
+      download_reservations().reserve(download_folders(), suggested != nullptr ? suggested : "");
   if (!path) {
     webkit_download_cancel(download);
     return TRUE;
