@@ -11,15 +11,15 @@ describe("filterProductCodes", () => {
     const lower = filterProductCodes(productCodes, "ds4");
     expect(lower).toEqual(["DS450", "DS450_BLK"]);
     expect(filterProductCodes(productCodes, "DS4")).toEqual(lower);
-    expect(filterProductCodes(productCodes, "v2.1")).toEqual(["M4410_new spec v2.1"]);
-    expect(filterProductCodes(productCodes, "NEW SPEC")).toEqual(["M4410_new spec v2.1"]);
+    expect(filterProductCodes(productCodes, "v2.1")).toEqual(["M4410_new rev v2.1"]);
+    expect(filterProductCodes(productCodes, "NEW REV")).toEqual(["M4410_new rev v2.1"]);
   });
 
   it("does not trim the query, so blanks only match entries holding them", () => {
     expect(filterProductCodes(productCodes, " clear")).toEqual(["PE3010 CLEAR"]);
     expect(filterProductCodes(productCodes, "v2200 ")).toEqual(["V2200 V2250"]);
     expect(filterProductCodes(productCodes, " ")).toEqual([
-      "M4410_new spec v2.1",
+      "M4410_new rev v2.1",
       "PE3010 CLEAR",
       "V2200 V2250",
     ]);
