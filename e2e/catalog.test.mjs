@@ -49,9 +49,16 @@ test("a priced product opens the calculator with its 24 mm price filled in", asy
     By.xpath('.//button[normalize-space()="Use in Pro-Rata Calculator"]'),
   );
   // The dialog zooms in first; a click lands once it is in place.
-  await waitFor(() => handOff.click().then(() => true, () => false), {
-    what: "the hand-off button to take a click",
-  });
+  await waitFor(
+    () =>
+      handOff.click().then(
+        () => true,
+        () => false,
+      ),
+    {
+      what: "the hand-off button to take a click",
+    },
+  );
 
   const target = `${ORIGIN}/pricing-calculator?product=T1250&price=8.43`;
   await waitFor(async () => (await app.driver.getCurrentUrl()) === target, {

@@ -23,8 +23,7 @@ async function open(t, route) {
     () =>
       app.inPage(() => {
         const owned = (element) =>
-          element !== null &&
-          Object.keys(element).some((key) => key.startsWith("__reactProps"));
+          element !== null && Object.keys(element).some((key) => key.startsWith("__reactProps"));
         return (
           history.state?.quorvale === true &&
           owned(document.querySelector("header a[href='/']")) &&
@@ -47,8 +46,7 @@ async function open(t, route) {
   return app;
 }
 
-const heading = (app) =>
-  app.inPage(() => document.querySelector("main h1, main h2")?.textContent);
+const heading = (app) => app.inPage(() => document.querySelector("main h1, main h2")?.textContent);
 const sameDocument = (app) => app.inPage(() => window.__sameDocument === true);
 const requests = (app) => app.inPage(() => window.__requests);
 
@@ -62,8 +60,7 @@ test("the home document carries its title and markup before any script runs", as
       title: doc.title,
       header: doc.querySelector("header a[href='/'] img") !== null,
       lang: doc.documentElement.lang,
-      startup: JSON.parse(doc.getElementById("__quorvale_startup").textContent)
-        .route,
+      startup: JSON.parse(doc.getElementById("__quorvale_startup").textContent).route,
     };
   });
   assert.deepEqual(served, {
@@ -81,13 +78,10 @@ test("every text is drawn in Inter from the store and no address leaves the orig
     await document.fonts.ready;
     const offFace = [];
     for (const element of document.body.querySelectorAll("*")) {
-      const ownText = [...element.childNodes].some(
-        (n) => n.nodeType === 3 && n.textContent.trim(),
-      );
+      const ownText = [...element.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim());
       if (!ownText || element.closest(".font-mono, script, style")) continue;
       const family = getComputedStyle(element).fontFamily;
-      if (!family.startsWith("Inter"))
-        offFace.push(`${element.tagName}: ${family}`);
+      if (!family.startsWith("Inter")) offFace.push(`${element.tagName}: ${family}`);
     }
     const addresses = [...document.querySelectorAll("[src], [href]")].map(
       (element) => element.src || element.href,
@@ -122,17 +116,16 @@ test("the header logo goes home on the client, keeping the header and an open to
     .findElement(By.css('input[type="password"]'))
     .sendKeys("not the password", Key.ENTER);
   const toast = await waitFor(
-    async () =>
-      (await app.driver.findElements(By.css('[data-slot="toast"]')))[0],
+    async () => (await app.driver.findElements(By.css('[data-slot="toast"]')))[0],
     { timeout: PATIENCE, what: "the toast" },
   );
   const header = await app.driver.findElement(By.css("header"));
 
   await app.driver.findElement(By.css("header a[href='/']")).click();
-  await waitFor(
-    async () => (await app.driver.getCurrentUrl()) === `${ORIGIN}/`,
-    { timeout: PATIENCE, what: "home" },
-  );
+  await waitFor(async () => (await app.driver.getCurrentUrl()) === `${ORIGIN}/`, {
+    timeout: PATIENCE,
+    what: "home",
+  });
   await waitFor(async () => (await heading(app))?.includes("Welcome"), {
     timeout: PATIENCE,
     what: "the home page",
@@ -143,10 +136,7 @@ test("the header logo goes home on the client, keeping the header and an open to
   // The payload was prefetched when the page started, or is fetched now; the home page's own
   // links then prefetch theirs.
   for (const url of await requests(app)) {
-    assert.match(
-      url,
-      /^quorvale:\/\/localhost\/[a-z/-]+\.txt\?_rsc=[0-9a-z]+$/,
-    );
+    assert.match(url, /^quorvale:\/\/localhost\/[a-z/-]+\.txt\?_rsc=[0-9a-z]+$/);
     if (url.includes("/index")) assert.match(url, /\/index\.txt\?/);
   }
   assert.equal(await app.driver.getTitle(), SITE_TITLE);
@@ -154,15 +144,11 @@ test("the header logo goes home on the client, keeping the header and an open to
 
 test("the procedure page comes from its payload and remounts its page", async (t) => {
   const app = await open(t, "/procedures");
-  await app.driver
-    .findElement(By.css("main h3 > button[aria-expanded='false']"))
-    .click();
+  await app.driver.findElement(By.css("main h3 > button[aria-expanded='false']")).click();
   // The item opens with a height animation; click once its link is there and it has ended.
   const link = await waitFor(
     async () => {
-      const found = await app.driver.findElements(
-        By.linkText("View detailed procedure"),
-      );
+      const found = await app.driver.findElements(By.linkText("View detailed procedure"));
       const still = await app.inPage(() => document.getAnimations().length > 0);
       return found.length > 0 && !still ? found[0] : null;
     },
@@ -170,22 +156,17 @@ test("the procedure page comes from its payload and remounts its page", async (t
   );
   await link.click();
   await waitFor(
-    async () =>
-      (await app.driver.getCurrentUrl()) === `${ORIGIN}/procedures/ra-forms`,
+    async () => (await app.driver.getCurrentUrl()) === `${ORIGIN}/procedures/ra-forms`,
     { timeout: PATIENCE, what: "the procedure address" },
   );
   await waitFor(
-    async () =>
-      (await app.inPage(() => document.getElementById("important-notes"))) !==
-      null,
+    async () => (await app.inPage(() => document.getElementById("important-notes"))) !== null,
     { timeout: PATIENCE, what: "the procedure text" },
   );
   assert.equal(await sameDocument(app), true);
   const fetched = await requests(app);
   assert.ok(
-    fetched.some((url) =>
-      /^quorvale:\/\/localhost\/procedures\/ra-forms\.txt\?_rsc=/.test(url),
-    ),
+    fetched.some((url) => /^quorvale:\/\/localhost\/procedures\/ra-forms\.txt\?_rsc=/.test(url)),
   );
 
   await app.driver.navigate().back();
@@ -195,19 +176,13 @@ test("the procedure page comes from its payload and remounts its page", async (t
       (await app.inPage(
         () =>
           document.getElementById("important-notes") === null &&
-          document
-            .querySelector("main")
-            .textContent.includes("Procedure Manuals"),
+          document.querySelector("main").textContent.includes("Procedure Manuals"),
       )),
     { timeout: PATIENCE, what: "the index again" },
   );
   assert.equal(await sameDocument(app), true);
   // Entered afresh: the accordion opened before is closed again.
-  assert.equal(
-    (await app.driver.findElements(By.linkText("View detailed procedure")))
-      .length,
-    0,
-  );
+  assert.equal((await app.driver.findElements(By.linkText("View detailed procedure"))).length, 0);
 });
 
 test("a client navigation to an address naming no route ends in a full load of home", async (t) => {
@@ -232,20 +207,12 @@ test("a client navigation to an address naming no route ends in a full load of h
 test("/404 shows the not-found view inside the root layout", async (t) => {
   const app = await open(t, "/404");
   assert.equal(await app.driver.getTitle(), NOT_FOUND_TITLE);
+  assert.equal(await app.inPage(() => document.querySelector("main h1").textContent), "404");
   assert.equal(
-    await app.inPage(() => document.querySelector("main h1").textContent),
-    "404",
-  );
-  assert.equal(
-    await app.inPage(
-      () => document.querySelector('meta[name="robots"]').content,
-    ),
+    await app.inPage(() => document.querySelector('meta[name="robots"]').content),
     "noindex",
   );
-  assert.equal(
-    await app.driver.findElement(By.css("header")).isDisplayed(),
-    true,
-  );
+  assert.equal(await app.driver.findElement(By.css("header")).isDisplayed(), true);
 });
 
 test("a click with Control held is left to the web view", async (t) => {
@@ -259,19 +226,11 @@ test("a click with Control held is left to the web view", async (t) => {
     });
   });
   const logo = await app.driver.findElement(By.css("header a[href='/']"));
-  await app.driver
-    .actions()
-    .keyDown(Key.CONTROL)
-    .click(logo)
-    .keyUp(Key.CONTROL)
-    .perform();
+  await app.driver.actions().keyDown(Key.CONTROL).click(logo).keyUp(Key.CONTROL).perform();
   await app.driver.actions().click(logo).perform();
-  await waitFor(
-    async () => (await app.inPage(() => window.__clicks.length)) === 2,
-    {
-      timeout: PATIENCE,
-      what: "clicks",
-    },
-  );
+  await waitFor(async () => (await app.inPage(() => window.__clicks.length)) === 2, {
+    timeout: PATIENCE,
+    what: "clicks",
+  });
   assert.deepEqual(await app.inPage(() => window.__clicks), [false, true]);
 });

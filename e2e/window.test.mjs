@@ -204,7 +204,10 @@ test("downloads land in the download folder and never overwrite a file", async (
   const folder = app.profile.downloads;
   // The engine may set the reserved name aside while it writes, so a name can vanish for a moment.
   const whole = (name) =>
-    readFile(path.join(folder, name)).then((bytes) => bytes.length > 0, () => false);
+    readFile(path.join(folder, name)).then(
+      (bytes) => bytes.length > 0,
+      () => false,
+    );
   const saved = async (count) => {
     const names = (await readdir(folder)).sort();
     if (names.length !== count) return false;
