@@ -100,3 +100,35 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
   const block = await history.findElement(By.xpath(".."));
   assert.match(await block.getText(), /Files: 1\s*Unique emails: 5/);
 });
+
+test("a file that declares entities is refused at once; a DOCTYPE that declares none is read", async (t) => {
+  const app = await openApp(t);
+  const { driver } = app;
+  const fixturePath = (name) => path.join(path.dirname(fixture), name);
+  const process = await openMailFormat(app);
+  const input = await driver.findElement(By.id("file-upload"));
+
+  await input.sendKeys(fixturePath("entities.xml"));
+  await process.click();
+  await driver.wait(
+    until.elementLocated(By.xpath("//*[.='The file declares entities, which are not read.']")),
+    10000,
+  );
+  assert.equal(await app.inPage(() => localStorage.getItem("xmlProcessorHistory")), null);
+
+  // Every run lists its row, so the second file's row shows although the first's is known.
+  await (await driver.findElement(By.id("only-new-emails"))).click();
+  for (const name of ["doctype.xml", "doctype-subset.xml"]) {
+    await input.sendKeys(fixturePath(name));
+    await process.click();
+    const entry = await waitFor(
+      () =>
+        app.inPage((fileName) => {
+          const [newest] = JSON.parse(localStorage.getItem("xmlProcessorHistory") ?? "[]");
+          return newest?.fileName === fileName && newest;
+        }, name),
+      { what: `the run of ${name} in the history` },
+    );
+    assert.deepEqual(entry.data, ['Business Name,Email\n"Café & Co","cafe@co.example"\n']);
+  }
+});

@@ -112,6 +112,28 @@ describe("reading the file", () => {
     expect(!outcome.ok && outcome.problem).toContain(problem);
   });
 
+  const entities = "The file declares entities, which are not read.";
+  it.each([
+    ["entities.xml", fixtureFile("entities.xml")],
+    [
+      "a parameter entity in UTF-16LE",
+      utf16le('\ufeff<!DOCTYPE a [<!ENTITY % p "x">]><a><Row><Cell>A</Cell></Row></a>'),
+    ],
+  ])("refuses %s before parsing it", async (_case, file) => {
+    const parse = vi.spyOn(DOMParser.prototype, "parseFromString");
+    expect(await processFile(file, options)).toEqual({ ok: false, problem: entities });
+    expect(parse).not.toHaveBeenCalled();
+    vi.restoreAllMocks();
+  });
+
+  it.each(["doctype.xml", "doctype-subset.xml"])(
+    "reads %s, whose DOCTYPE declares no entity, with its references",
+    async (name) => {
+      const result = await run(fixtureFile(name));
+      expect(result.chunks).toEqual(['Business Name,Email\n"Café & Co","cafe@co.example"\n']);
+    },
+  );
+
   it("reports a file that cannot be read", async () => {
     const unreadable = {
       arrayBuffer: () => Promise.reject(new Error("gone")),
@@ -140,6 +162,15 @@ describe("reading the file", () => {
     expect(result.chunks).toEqual(['Business Name,Email\n"Café Zoë","zoe@cafe.example"\n']);
   });
 });
+
+function utf16le(text: string): Blob {
+  const bytes = new Uint8Array(text.length * 2);
+  for (let i = 0; i < text.length; i++) {
+    bytes[i * 2] = text.charCodeAt(i) & 0xff;
+    bytes[i * 2 + 1] = text.charCodeAt(i) >> 8;
+  }
+  return new Blob([bytes]);
+}
 
 function utf16be(text: string): Blob {
   const bytes = new Uint8Array(2 + text.length * 2);

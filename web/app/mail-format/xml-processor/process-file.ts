@@ -1,3 +1,4 @@
+import { declaresEntities } from "./declared-entities";
 import { decodeText } from "./decode-text";
 import { processRows, type RunOptions, type RunResult } from "./process-rows";
 import { parseSpreadsheet } from "./spreadsheet";
@@ -38,11 +39,15 @@ export async function processBytes(
   options: RunOptions,
   onProgress?: (progress: RunProgress) => void,
 ): Promise<FileRun> {
+  const text = decodeText(bytes);
+  if (declaresEntities(text)) {
+    return { ok: false, problem: "The file declares entities, which are not read." };
+  }
   if (onProgress && bytes.length > largeFile) {
     onProgress({ phase: "parsing" });
     await paint();
   }
-  const parsed = parseSpreadsheet(decodeText(bytes));
+  const parsed = parseSpreadsheet(text);
   if (!parsed.ok) return parsed;
   const result = await processRows(
     parsed.sheet,

@@ -181,6 +181,7 @@ describe("XmlProcessor", () => {
   it.each([
     ["malformed.xml", "The file is not well-formed XML"],
     ["empty.xml", "The file is empty."],
+    ["entities.xml", "The file declares entities, which are not read."],
   ])("reports %s and loses nothing", async (name, problem) => {
     const history = [entry(1, ["a@b.example"])];
     const { choose, process } = setup(history);
