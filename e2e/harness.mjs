@@ -393,7 +393,7 @@ export async function openApp(t, { profile, env } = {}) {
   } catch (error) {
     const log = app.server?.log() ?? "";
     if (!t) await app.stop();
-    throw new Error(`${error.message}\n${log}`);
+    throw new Error(`${error.message}\n${log}`, { cause: error });
   }
   return app;
 }

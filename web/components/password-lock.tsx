@@ -37,7 +37,7 @@ export function PasswordLock({ onUnlock }: PasswordLockProps) {
         <CardTitle>Enter Password</CardTitle>
       </CardHeader>
       <CardContent>
-        <form onSubmit={handleSubmit} className="space-y-4">
+        <form onSubmit={(event) => void handleSubmit(event)} className="space-y-4">
           <Input
             type="password"
             value={password}

@@ -6,7 +6,7 @@
  */
 
 /** The decoded value under `key`, not checked against the shape of `fallback`. */
-export function loadFromStorage<T>(key: string, fallback: T): T | unknown {
+export function loadFromStorage<T>(key: string, fallback: T): unknown {
   const text = window.localStorage.getItem(key);
   if (text === null || text === "") return fallback;
   return JSON.parse(text) as unknown;

@@ -144,7 +144,7 @@ describe("readStoredList keeps bad entries in place", () => {
   it("keeps the bad entries through later writes of the returned list", () => {
     let list = load(mixed);
     list = list.write([...list.records, { id: 4, name: "D" }]);
-    list = list.write(list.records.filter((x) => x.id !== 4));
+    list.write(list.records.filter((x) => x.id !== 4));
     expect(stored("suppliers")).toEqual(mixed);
   });
 

@@ -100,7 +100,6 @@ async function main() {
     await fs.readFile(path.join(clientDir, ".vite", "manifest.json"), "utf8"),
   );
   const entryKey = Object.keys(manifest).find((key) => manifest[key].isEntry);
-  const entry = manifest[entryKey];
   const sheets = Object.values(manifest)
     .map((item) => item.file)
     .filter((file) => file.endsWith(".css"));

@@ -102,6 +102,7 @@ describe("FeedbackForm", () => {
     ["no answer", () => Promise.reject(new TypeError("Load failed")), "Load failed"],
     [
       "a thrown non-error",
+      // eslint-disable-next-line @typescript-eslint/prefer-promise-reject-errors -- the case itself
       () => Promise.reject("odd"),
       "There was a problem submitting your feedback. Please try again.",
     ],

@@ -95,7 +95,7 @@ export function FeedbackForm() {
             Help us improve by sharing your thoughts and suggestions.
           </DialogDescription>
         </DialogHeader>
-        <form onSubmit={submitFeedback}>
+        <form onSubmit={(event) => void submitFeedback(event)}>
           <div className="grid gap-4 py-4">
             <div className="grid grid-cols-4 items-center gap-4">
               <Label htmlFor="name" className="text-right">

@@ -76,7 +76,10 @@ export default function MailFormatPage() {
                 value={formatAddress(address)}
                 className="h-64 font-mono"
               />
-              <Button className="mt-4 w-full" onClick={() => copyAddress(formatAddress(address))}>
+              <Button
+                className="mt-4 w-full"
+                onClick={() => void copyAddress(formatAddress(address))}
+              >
                 <Copy className="mr-2 h-4 w-4" /> Copy to Clipboard
               </Button>
             </CardContent>

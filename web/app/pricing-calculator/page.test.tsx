@@ -14,7 +14,7 @@ afterEach(() => openAt(""));
 const buttonView = () => within(screen.getByTestId("button-view"));
 const tabView = () => within(screen.getByTestId("tab-view"));
 const field = (view: ReturnType<typeof tabView>, label: string) =>
-  view.getByLabelText(label) as HTMLInputElement;
+  view.getByLabelText<HTMLInputElement>(label);
 
 function renderPage() {
   const user = userEvent.setup();

@@ -18,6 +18,7 @@ export function ProRataCalculator() {
 
   // Runs again whenever the price is emptied, so the handed-over price comes straight back.
   useEffect(() => {
+    // eslint-disable-next-line react-hooks/set-state-in-effect -- the refill is this effect's job
     if (product && queryPrice && price === "") setPrice(queryPrice);
   }, [product, queryPrice, price]);
 

@@ -7,7 +7,9 @@ beforeEach(() => vi.useFakeTimers());
 afterEach(() => vi.useRealTimers());
 
 const display = () => screen.getByText(/^\d{2,}:\d{2}:\d{2}$/);
-const pass = (ms: number) => act(() => vi.advanceTimersByTime(ms));
+const pass = (ms: number) => {
+  act(() => vi.advanceTimersByTime(ms));
+};
 const button = (name: string) => screen.getByRole("button", { name });
 // Radix tabs switch on mouse down, not on click.
 const openTab = (name: string) => fireEvent.mouseDown(screen.getByRole("tab", { name }));

@@ -66,8 +66,8 @@ describe("client navigation", () => {
     expect(window.location.pathname).toBe("/other");
     expect(env.loadDocument).not.toHaveBeenCalled();
     const [url, init] = fetch.mock.calls[0];
-    expect(new URL(String(url)).pathname).toBe("/other.txt");
-    expect(new URL(String(url)).searchParams.get("_rsc")).toMatch(/^[0-9a-z]+$/);
+    expect(new URL(url as string).pathname).toBe("/other.txt");
+    expect(new URL(url as string).searchParams.get("_rsc")).toMatch(/^[0-9a-z]+$/);
     expect(init?.headers).toMatchObject({ "X-Quorvale-Payload": "1", "X-Quorvale-From": "%2F" });
     expect(init?.headers).not.toHaveProperty("X-Quorvale-Prefetch");
 

@@ -62,10 +62,10 @@ export function decodePayload(text: string): RoutePayload | null {
     return {
       build,
       route,
-      page: JSON.parse(records.get(RECORDS.page) ?? "null"),
-      segments: JSON.parse(records.get(RECORDS.segments) ?? "[]"),
-      layouts: JSON.parse(records.get(RECORDS.layouts) ?? "[]"),
-      head: JSON.parse(records.get(RECORDS.head) ?? "null"),
+      page: JSON.parse(records.get(RECORDS.page) ?? "null") as PageReference,
+      segments: JSON.parse(records.get(RECORDS.segments) ?? "[]") as string[],
+      layouts: JSON.parse(records.get(RECORDS.layouts) ?? "[]") as string[],
+      head: JSON.parse(records.get(RECORDS.head) ?? "null") as HeadData,
     };
   } catch {
     return null;

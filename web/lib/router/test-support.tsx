@@ -43,7 +43,7 @@ function testRoute(path: string, Page: () => React.ReactNode): PageRoute {
     segments: path === "/" ? [""] : ["", ...path.slice(1).split("/")],
     layouts: [],
     page: "TestPage",
-    load: async () => ({ default: Page }),
+    load: () => Promise.resolve({ default: Page }),
   };
 }
 
@@ -72,7 +72,7 @@ export type Replies = Record<string, () => Response | Promise<Response>>;
 /** Answers payload requests by path; a path without an answer fails like a lost connection. */
 export function fakeEnvironment(replies: Replies) {
   const fetch = vi.fn(async (input: RequestInfo | URL, _init?: RequestInit) => {
-    const reply = replies[new URL(String(input)).pathname];
+    const reply = replies[new URL(input instanceof Request ? input.url : input).pathname];
     if (!reply) throw new TypeError("Load failed");
     return reply();
   });

@@ -187,9 +187,7 @@ describe("XmlProcessor", () => {
     const { choose, process } = setup(history);
     await choose(fixtureFile(name));
     await process();
-    expect(toast).toHaveBeenLastCalledWith(
-      failure(expect.stringContaining(problem) as unknown as string),
-    );
+    expect(toast).toHaveBeenLastCalledWith(failure(expect.stringContaining(problem)));
     expect(stored()).toEqual(history);
   });
 

@@ -56,9 +56,11 @@ export function XmlProcessor() {
   const [progress, setProgress] = React.useState<RunProgress | null>(null);
   // A finished run merges with the history as it is then, not as it was when the run began.
   const historyRef = React.useRef(history);
+  // eslint-disable-next-line react-hooks/refs -- read only by runs that finish after this render
   historyRef.current = history;
   const runningRef = React.useRef(false);
 
+  // eslint-disable-next-line react-hooks/set-state-in-effect -- storage exists only after hydration
   React.useEffect(() => setHistory(loadHistory()), []);
 
   const chooseFile = (event: React.ChangeEvent<HTMLInputElement>) => {
@@ -149,7 +151,7 @@ export function XmlProcessor() {
           <Switch id="only-new-emails" checked={onlyNew} onCheckedChange={setOnlyNew} />
           <Label htmlFor="only-new-emails">Only process new emails</Label>
         </div>
-        <Button onClick={processXml} disabled={running}>
+        <Button onClick={() => void processXml()} disabled={running}>
           Process XML
         </Button>
         {running && progress && (
@@ -163,12 +165,12 @@ export function XmlProcessor() {
             <p>Total emails processed: {results.rowCount}</p>
             <div className="grid grid-cols-2 gap-2 sm:grid-cols-3 md:grid-cols-4">
               {results.chunks.map((_, index) => (
-                <Button key={index} onClick={() => downloadCsvChunk(results.chunks, index)}>
+                <Button key={index} onClick={() => void downloadCsvChunk(results.chunks, index)}>
                   Download File {index + 1}
                 </Button>
               ))}
             </div>
-            <Button className="w-full" onClick={() => downloadChunksAsZip(results.chunks)}>
+            <Button className="w-full" onClick={() => void downloadChunksAsZip(results.chunks)}>
               Download All as ZIP
             </Button>
           </div>
@@ -188,7 +190,7 @@ export function XmlProcessor() {
                   <Button
                     size="sm"
                     className="mt-2"
-                    onClick={() => downloadChunksAsZip(entry.data)}
+                    onClick={() => void downloadChunksAsZip(entry.data)}
                   >
                     Download All
                   </Button>
