@@ -141,6 +141,26 @@ describe("QuotesPage", () => {
     },
   );
 
+  it("shows every stored quote and supplier when stored records share an id", async () => {
+    const twins = [oldQuote, { ...oldQuote, productName: "Tape" }];
+    const { user, product, price, choose } = await openPage({
+      quotes: JSON.stringify(twins),
+      suppliers: [...suppliers, { ...suppliers[2], name: "Cord" }],
+    });
+    await user.click(screen.getByRole("combobox"));
+    expect(screen.getAllByRole("option").map((option) => option.textContent)).toEqual([
+      "Acme",
+      "Acme",
+      "Bolt",
+      "Cord",
+    ]);
+    await user.keyboard("{Escape}");
+    await choose(3);
+    await user.type(product, "Nut");
+    await user.type(price, "2{Enter}");
+    expect(historyRows().map((row) => row[1])).toEqual(["Glue", "Tape", "Nut"]);
+  });
+
   it("hides quotes of another shape and suppliers without a name, keeping them stored", async () => {
     const priceless = { id: 11, supplierName: "X", productName: "Y", date: "2023-01-03" };
     const { user, product, price, choose } = await openPage({

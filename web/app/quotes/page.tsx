@@ -22,6 +22,7 @@ import {
 } from "@/components/ui/table";
 import { formatMoney } from "@/lib/money";
 import { Link } from "@/lib/router";
+import { occurrenceKeys } from "@/lib/occurrence-keys";
 import { readStoredList, type StoredList } from "@/lib/stored-list";
 import { toast } from "@/lib/toast";
 import { saveRecords } from "@/app/suppliers/save-records";
@@ -56,6 +57,8 @@ export default function QuotesPage() {
   }, []);
 
   const quotes = quoteList?.records ?? [];
+  const quoteKeys = occurrenceKeys(quotes);
+  const supplierKeys = occurrenceKeys(suppliers);
 
   const setField = (name: keyof QuoteForm, value: string) =>
     setForm((current) => ({ ...current, [name]: value }));
@@ -101,8 +104,8 @@ export default function QuotesPage() {
                 <SelectValue placeholder="Select Supplier" />
               </SelectTrigger>
               <SelectContent>
-                {suppliers.map((supplier) => (
-                  <SelectItem key={supplier.id} value={supplier.name}>
+                {suppliers.map((supplier, index) => (
+                  <SelectItem key={supplierKeys[index]} value={supplier.name}>
                     {supplier.name}
                   </SelectItem>
                 ))}
@@ -145,8 +148,8 @@ export default function QuotesPage() {
               </TableRow>
             </TableHeader>
             <TableBody>
-              {quotes.map((quote) => (
-                <TableRow key={quote.id}>
+              {quotes.map((quote, index) => (
+                <TableRow key={quoteKeys[index]}>
                   <TableCell>{quote.supplierName}</TableCell>
                   <TableCell>{quote.productName}</TableCell>
                   <TableCell>{formatMoney(quote.price)}</TableCell>

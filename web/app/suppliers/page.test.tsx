@@ -153,6 +153,25 @@ describe("SuppliersPage", () => {
     expect(screen.getAllByRole("row")).toHaveLength(1);
   });
 
+  it("shows exactly the stored list when stored records share an id", async () => {
+    const record = (id: number, name: string) => ({ id, name, contact: "C", email: "", phone: "" });
+    const user = await openPage(
+      JSON.stringify([record(1, "Alder"), record(1, "Birch"), record(2, "Cedar")]),
+    );
+    expect(rowTexts().map((row) => row[0])).toEqual(["Alder", "Birch", "Cedar"]);
+    await user.click(within(bodyRows()[0]).getByRole("button", { name: "Delete" }));
+    expect(JSON.parse(stored()!)).toEqual([record(2, "Cedar")]);
+    expect(rowTexts().map((row) => row[0])).toEqual(["Cedar"]);
+
+    vi.spyOn(Date, "now").mockReturnValue(3);
+    await user.click(screen.getByRole("button", { name: "Add Supplier" }));
+    await fill(user, { "Company Name *": "Dogwood", "Contact Person *": "D" });
+    await user.click(
+      within(screen.getByRole("dialog")).getByRole("button", { name: "Add Supplier" }),
+    );
+    expect(rowTexts().map((row) => row[0])).toEqual(["Cedar", "Dogwood"]);
+  });
+
   it.each(["not json", "{}", "null"])(
     "keeps unreadable %j aside and starts empty",
     async (text) => {

@@ -12,6 +12,7 @@ import {
   TableHeader,
   TableRow,
 } from "@/components/ui/table";
+import { occurrenceKeys } from "@/lib/occurrence-keys";
 import { readStoredList, type StoredList } from "@/lib/stored-list";
 import { toast } from "@/lib/toast";
 
@@ -44,6 +45,7 @@ export default function SuppliersPage() {
   }, []);
 
   const suppliers = list?.records ?? [];
+  const rowKeys = occurrenceKeys(suppliers);
 
   const save = (next: SupplierRecord[]) => {
     const written = list && saveRecords(list, next);
@@ -129,8 +131,8 @@ export default function SuppliersPage() {
               </TableRow>
             </TableHeader>
             <TableBody>
-              {suppliers.map((record) => (
-                <TableRow key={record.id}>
+              {suppliers.map((record, index) => (
+                <TableRow key={rowKeys[index]}>
                   <TableCell className="font-medium">{record.name}</TableCell>
                   <TableCell>{record.contact}</TableCell>
                   <TableCell>{record.email}</TableCell>
