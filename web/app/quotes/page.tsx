@@ -23,9 +23,8 @@ import {
 import { formatMoney } from "@/lib/money";
 import { Link } from "@/lib/router";
 import { occurrenceKeys } from "@/lib/occurrence-keys";
-import { readStoredList, type StoredList } from "@/lib/stored-list";
 import { toast } from "@/lib/toast";
-import { saveRecords } from "@/app/suppliers/save-records";
+import { useStoredList } from "@/lib/use-stored-list";
 import {
   SUPPLIERS_KEY,
   isSupplierRecord,
@@ -43,20 +42,10 @@ import {
 
 export default function QuotesPage() {
   const [unlocked, setUnlocked] = React.useState(false);
-  const [quoteList, setQuoteList] = React.useState<StoredList<Quote> | null>(null);
-  const [suppliers, setSuppliers] = React.useState<SupplierRecord[]>([]);
+  // Quotes are read first, then the suppliers on offer.
+  const { records: quotes, save } = useStoredList<Quote>(QUOTES_KEY, isQuote);
+  const { records: suppliers } = useStoredList<SupplierRecord>(SUPPLIERS_KEY, isSupplierRecord);
   const [form, setForm] = React.useState<QuoteForm>(emptyQuoteForm);
-  const loaded = React.useRef(false);
-
-  // Read once per visit, even while locked: quotes first, then the suppliers on offer.
-  React.useEffect(() => {
-    if (loaded.current) return;
-    loaded.current = true;
-    setQuoteList(readStoredList(QUOTES_KEY, isQuote));
-    setSuppliers(readStoredList(SUPPLIERS_KEY, isSupplierRecord).records);
-  }, []);
-
-  const quotes = quoteList?.records ?? [];
   const quoteKeys = occurrenceKeys(quotes);
   const supplierKeys = occurrenceKeys(suppliers);
 
@@ -69,9 +58,7 @@ export default function QuotesPage() {
       toast({ title: "Error", description: "Please fill in all fields", variant: "destructive" });
       return;
     }
-    const written = quoteList && saveRecords(quoteList, [...quotes, quote]);
-    if (!written) return;
-    setQuoteList(written);
+    if (!save([...quotes, quote])) return;
     setForm(emptyQuoteForm);
     toast({ title: "Quote Added", description: "The new quote has been successfully added." });
   };

@@ -13,10 +13,9 @@ import {
   TableRow,
 } from "@/components/ui/table";
 import { occurrenceKeys } from "@/lib/occurrence-keys";
-import { readStoredList, type StoredList } from "@/lib/stored-list";
 import { toast } from "@/lib/toast";
+import { useStoredList } from "@/lib/use-stored-list";
 
-import { saveRecords } from "./save-records";
 import { SupplierDialog } from "./supplier-dialog";
 import {
   SUPPLIERS_KEY,
@@ -31,27 +30,14 @@ import {
 
 export default function SuppliersPage() {
   const [unlocked, setUnlocked] = React.useState(false);
-  const [list, setList] = React.useState<StoredList<SupplierRecord> | null>(null);
+  const { records: suppliers, save } = useStoredList<SupplierRecord>(
+    SUPPLIERS_KEY,
+    isSupplierRecord,
+  );
   const [dialogOpen, setDialogOpen] = React.useState(false);
   const [editTarget, setEditTarget] = React.useState<SupplierRecord | null>(null);
   const [form, setForm] = React.useState<SupplierForm>(emptySupplierForm);
-  const loaded = React.useRef(false);
-
-  // Read once per visit, even while locked; a second read would back damaged text up twice.
-  React.useEffect(() => {
-    if (loaded.current) return;
-    loaded.current = true;
-    setList(readStoredList(SUPPLIERS_KEY, isSupplierRecord));
-  }, []);
-
-  const suppliers = list?.records ?? [];
   const rowKeys = occurrenceKeys(suppliers);
-
-  const save = (next: SupplierRecord[]) => {
-    const written = list && saveRecords(list, next);
-    if (written) setList(written);
-    return written !== null;
-  };
 
   const endEdit = () => {
     setEditTarget(null);
