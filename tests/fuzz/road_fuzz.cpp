@@ -40,13 +40,18 @@ AssetRequest decode(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const EmbeddedAssetStore store(embedded_asset_table());
   const AssetRequest request = decode(std::string_view(reinterpret_cast<const char*>(data), size));
-  const AssetResponse response = handle_asset_request(store, request, kAppOrigin);
+  const AssetResponse response =
+      handle_asset_request(store, request, kAppOrigin, [](std::string_view) {});
 
-  // The fixture holds a home page, so every address must be answered with a stored file.
-  if (response.status != 200 || response.headers.size() != 2 || response.body.empty()) std::abort();
+  // The fixture holds a home page, so every address is answered with a stored file, except one
+  // that reaches the stream stored damaged on purpose.
+  const std::string_view body(reinterpret_cast<const char*>(response.body.data()),
+                              response.body.size());
+  const bool damaged = response.status == 500 && body == "asset could not be decoded: /broken.html";
+  if (!damaged && (response.status != 200 || response.body.empty())) std::abort();
+  if (response.headers.size() != 2) std::abort();
   for (const auto& [name, value] : response.headers) {
     if (!is_plain_visible_header_value(value)) std::abort();
   }
-  if (reason_phrase(response.status) != "OK") std::abort();
   return 0;
 }

@@ -70,8 +70,6 @@ TEST(AssetRoad, AnswersTheFixtureByTheFallbackAndTypingRules) {
       {"/missing.svg", "image/svg+xml", "/index.html"},
       {"/guides", "text/html", "/guides/index.html"},
       {"/guides/", "text/html", "/guides/index.html"},
-      {"/broken", "text/html", "/broken/index.html"},  // the damaged page is skipped
-      {"/broken.html", "text/html", "/index.html"},
       {"/caf%C3%A9.txt", "text/plain", "/caf\xC3\xA9.txt"},
       {"/caf\xC3\xA9.txt", "text/plain", "/caf\xC3\xA9.txt"},
       {"/./quotes", "text/html", "/quotes.html"},
@@ -168,7 +166,42 @@ TEST(AssetRoad, MethodHeadersAndBodyPlayNoPart) {
   }
 }
 
-TEST(AssetRoad, AnswersFiveHundredOnlyWhenTheHomePageCannotBeProduced) {
+std::vector<std::string> g_logged;
+void remember(std::string_view line) { g_logged.emplace_back(line); }
+
+AssetResponse logged_request(const EmbeddedAssetStore& store, const std::string& path,
+                             const std::string& method = "GET") {
+  return handle_asset_request(store, {method, kOrigin + path, {}, {}}, kAppOrigin, remember);
+}
+
+void expect_plain_500(const AssetResponse& response, const std::string& body,
+                      const std::string& path) {
+  EXPECT_EQ(response.status, 500) << path;
+  EXPECT_EQ(response.headers,
+            (HeaderList{{"Content-Type", "text/plain"}, {"Access-Control-Allow-Origin", kOrigin}}))
+      << path;
+  EXPECT_EQ(text_of(response.body), body) << path;
+}
+
+// A damaged stream means a broken build: it is reported where it is met, never passed over to a
+// later candidate, while keys that are not stored keep falling back.
+TEST(AssetRoad, AStreamThatDoesNotDecodeIsAnsweredWithFiveHundredAndLogged) {
+  const std::string damaged = "asset could not be decoded: /broken.html";
+  for (const std::string path : {"/broken", "/broken/", "/broken.html", "/broken.html?x=1"}) {
+    g_logged.clear();
+    expect_plain_500(logged_request(testing::fixture_store(), path), damaged, path);
+    EXPECT_EQ(g_logged, std::vector<std::string>{damaged}) << path;
+  }
+  g_logged.clear();
+  EXPECT_EQ(logged_request(testing::fixture_store(), "/broken/index.html").status, 200);
+  EXPECT_EQ(logged_request(testing::fixture_store(), "/no-such-page").status, 200);
+  const AssetResponse feedback = logged_request(testing::fixture_store(), "/api/feedback", "POST");
+  EXPECT_EQ(feedback.status, 200);
+  EXPECT_EQ(feedback.body, stored("/index.html"));
+  EXPECT_TRUE(g_logged.empty());
+}
+
+TEST(AssetRoad, AnswersFiveHundredWhenTheHomePageCannotBeProduced) {
   const auto fixture = testing::fixture_store().entries();
   auto entry = [&](std::string_view key) {
     return *std::find_if(fixture.begin(), fixture.end(),
@@ -178,28 +211,28 @@ TEST(AssetRoad, AnswersFiveHundredOnlyWhenTheHomePageCannotBeProduced) {
   // The home page's key holding the damaged stream.
   const AssetEntry damaged_home[] = {{"/index.html", entry("/broken.html").compressed},
                                      entry("/quotes.txt")};
-  for (const auto& entries :
-       {std::span<const AssetEntry>(without_home), std::span<const AssetEntry>(damaged_home)}) {
-    const AssetTable table{entries, {}};
+  const std::string undecodable_home = "asset could not be decoded: /index.html";
+  const struct {
+    std::string path;
+    std::string without_home;
+  } misses[] = {{"", "asset not found: index.html"},
+                {"/", "asset not found: index.html"},
+                {"/nothing/here/", "asset not found: nothing/here"},
+                {"/caf%C3%A9", "asset not found: caf\xC3\xA9"},
+                {"%C3%A9%FF", "asset not found: \xEF\xBF\xBD"}};
+  for (const bool damaged : {false, true}) {
+    const AssetTable table{damaged ? std::span<const AssetEntry>(damaged_home)
+                                   : std::span<const AssetEntry>(without_home),
+                           {}};
     const EmbeddedAssetStore store(table);
-    const struct {
-      std::string path;
-      std::string body;
-    } misses[] = {{"", "asset not found: index.html"},
-                  {"/", "asset not found: index.html"},
-                  {"/nothing/here/", "asset not found: nothing/here"},
-                  {"/caf%C3%A9", "asset not found: caf\xC3\xA9"},
-                  {"%C3%A9%FF", "asset not found: \xEF\xBF\xBD"}};
     for (const auto& miss : misses) {
-      const AssetResponse response =
-          handle_asset_request(store, {"GET", kOrigin + miss.path, {}, {}}, kAppOrigin);
-      EXPECT_EQ(response.status, 500);
-      EXPECT_EQ(response.headers, (HeaderList{{"Content-Type", "text/plain"},
-                                              {"Access-Control-Allow-Origin", kOrigin}}));
-      EXPECT_EQ(text_of(response.body), miss.body);
+      g_logged.clear();
+      const std::string& body = damaged ? undecodable_home : miss.without_home;
+      expect_plain_500(logged_request(store, miss.path), body, miss.path);
+      // Only the damaged stream is worth a line; a missing home page is the store's shape.
+      EXPECT_EQ(g_logged, damaged ? std::vector<std::string>{body} : std::vector<std::string>{});
     }
-    const AssetResponse hit =
-        handle_asset_request(store, {"GET", kOrigin + "/quotes.txt", {}, {}}, kAppOrigin);
+    const AssetResponse hit = logged_request(store, "/quotes.txt");
     EXPECT_EQ(hit.status, 200);
     EXPECT_EQ(hit.body, stored("/quotes.txt"));
   }

@@ -43,10 +43,19 @@ TEST(EmbeddedAssetStore, LooksUpWholeKeysExactly) {
     EXPECT_FALSE(store.lookup(key)) << key;
   }
   EXPECT_FALSE(store.lookup(std::string_view("/quotes.html\0", 13)));
-  EXPECT_FALSE(store.lookup("/broken.html"));  // a damaged stream is a miss
 }
 
-TEST(EmbeddedAssetStore, AnyStreamThatDoesNotDecodeIsAMiss) {
+TEST(EmbeddedAssetStore, ADamagedStreamIsStoredButGivesNoBytes) {
+  const EmbeddedAssetStore& store = fixture_store();
+  EXPECT_FALSE(store.lookup("/broken.html"));
+  EXPECT_TRUE(store.contains("/broken.html"));
+  EXPECT_TRUE(store.contains("/quotes.html"));
+  for (const char* key : {"/broken", "/Broken.html", "broken.html", ""}) {
+    EXPECT_FALSE(store.contains(key)) << key;
+  }
+}
+
+TEST(EmbeddedAssetStore, AnyStreamThatDoesNotDecodeGivesNoBytes) {
   const auto good = fixture_store().entries();
   const auto quotes = std::find_if(good.begin(), good.end(),
                                    [](const AssetEntry& e) { return e.key == "/quotes.txt"; });

@@ -32,7 +32,10 @@ Result<ResolvedAsset> resolve_asset(const EmbeddedAssetStore& store, std::string
   for (const std::string& candidate : candidates) {
     std::string key = make_asset_key(candidate);
     auto bytes = store.lookup(key);
-    if (!bytes) continue;
+    if (!bytes) {
+      if (store.contains(key)) return Error{std::string(kUndecodablePrefix) + key};
+      continue;
+    }
     if (key.ends_with(".html") && !is_valid_utf8(*bytes)) {
       const std::string text = repair_utf8(*bytes);
       bytes->assign(text.begin(), text.end());

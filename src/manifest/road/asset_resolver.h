@@ -17,7 +17,11 @@ struct ResolvedAsset {
   std::string_view content_type;
 };
 
-// Tries the request name, then name + ".html", name + "/index.html", then "index.html". The error
+inline constexpr std::string_view kUndecodablePrefix = "asset could not be decoded: ";
+
+// Tries the request name, then name + ".html", name + "/index.html", then "index.html". A key
+// that is not stored is passed over; a stored stream that does not decode ends the search with
+// kUndecodablePrefix + the key, since the build itself is broken. When nothing is found the error
 // text is "asset not found: " followed by the request name.
 [[nodiscard]] Result<ResolvedAsset> resolve_asset(const EmbeddedAssetStore& store,
                                                   std::string_view path);

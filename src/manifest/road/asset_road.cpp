@@ -1,5 +1,6 @@
 #include "manifest/road/asset_road.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -90,8 +91,15 @@ std::string_view path_of(std::string_view uri) {
 
 }  // namespace
 
+void log_to_stderr(std::string_view line) {
+  std::string text(line);
+  text += '\n';
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
 AssetResponse handle_asset_request(const EmbeddedAssetStore& store, const AssetRequest& request,
-                                   std::string_view origin) {
+                                   std::string_view origin, AssetLog log) {
   AssetResponse response;
   auto resolved = resolve_asset(store, path_of(request.uri));
   if (!resolved) {
@@ -99,6 +107,7 @@ AssetResponse handle_asset_request(const EmbeddedAssetStore& store, const AssetR
     response.headers = {{std::string(kContentType), "text/plain"},
                         {std::string(kAllowOrigin), std::string(origin)}};
     const std::string& text = resolved.error().message;
+    if (text.starts_with(kUndecodablePrefix)) log(text);
     response.body.assign(text.begin(), text.end());
     return response;
   }

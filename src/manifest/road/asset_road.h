@@ -9,11 +9,17 @@
 
 namespace quorvale {
 
-// Never fails: names that match no file get the home page; only when even the home page cannot
-// be produced is the answer 500 with a plain-text reason.
+// Where the road reports a stored stream that does not decode: one line, no newline.
+using AssetLog = void (*)(std::string_view line);
+void log_to_stderr(std::string_view line);
+
+// Never fails: names that match no file get the home page. The answer is 500 with a plain-text
+// reason when a stored stream does not decode (that reason also goes to `log`) or when even the
+// home page is missing.
 [[nodiscard]] AssetResponse handle_asset_request(const EmbeddedAssetStore& store,
                                                  const AssetRequest& request,
-                                                 std::string_view origin);
+                                                 std::string_view origin,
+                                                 AssetLog log = log_to_stderr);
 
 // The standard reason phrase, "OK" for a code without one.
 [[nodiscard]] std::string_view reason_phrase(std::uint16_t status);

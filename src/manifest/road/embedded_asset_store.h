@@ -22,6 +22,9 @@ class EmbeddedAssetStore {
   // its stream does not decode.
   [[nodiscard]] std::optional<std::vector<std::uint8_t>> lookup(std::string_view key) const;
 
+  // Whether an entry has exactly this key, whether or not its stream decodes.
+  [[nodiscard]] bool contains(std::string_view key) const;
+
   [[nodiscard]] std::span<const AssetEntry> entries() const { return table_->entries; }
 
   // Every stored script digest, then the page's own (no page has any).
