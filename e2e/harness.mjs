@@ -27,8 +27,15 @@ const webdriver = webRequire("selenium-webdriver");
 
 export const { By, Key, until, Origin } = webdriver;
 export const ORIGIN = "quorvale://localhost";
-export const IDENTIFIER = "com.corvantis.quorvale";
-export const WINDOW_TITLE = "Corvantis Quorvale";
+
+// The identity comes from the top CMakeLists.txt, through the environment CTest sets.
+function fromBuild(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} must be set as CTest sets it (see e2e/README.md)`);
+  return value;
+}
+export const IDENTIFIER = fromBuild("QUORVALE_IDENTIFIER");
+export const WINDOW_TITLE = fromBuild("QUORVALE_PRODUCT_NAME");
 // The title of the page at "/": the real home page's, or the fixture site's when the
 // executable was linked with it.
 export const HOME_TITLE = process.env.QUORVALE_HOME_TITLE ?? "Corvantis Quorvale";

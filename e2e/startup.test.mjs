@@ -4,7 +4,7 @@ import { writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { makeProfile, runPlain, startDisplay, xWindow } from "./harness.mjs";
+import { IDENTIFIER, makeProfile, runPlain, startDisplay, xWindow } from "./harness.mjs";
 
 async function withDisplayAndProfile(t) {
   const screen = await startDisplay();
@@ -36,10 +36,8 @@ test("a user-data folder that cannot be created fails the set-up before any wind
     env: { ...profile.env(), DISPLAY: screen.display, XDG_DATA_HOME: blocker },
   });
   assert.equal(status, 101);
-  assert.match(
-    stderr,
-    /Failed to setup app: cannot create the folder .*not-a-folder\/com\.corvantis\.quorvale: Not a directory/,
-  );
+  const failure = `Failed to setup app: cannot create the folder ${blocker}/${IDENTIFIER}:`;
+  assert.ok(stderr.includes(`${failure} Not a directory`), stderr);
 });
 
 test("closing the window ends the process with status 0, arguments changing nothing", async (t) => {

@@ -4,7 +4,7 @@ import { readdir, stat } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { makeProfile, openApp, sleep } from "./harness.mjs";
+import { IDENTIFIER, makeProfile, openApp, sleep } from "./harness.mjs";
 
 async function filesBelow(folder) {
   const entries = await readdir(folder, { recursive: true, withFileTypes: true });
@@ -44,7 +44,7 @@ test("local storage written a second before the app is killed survives", async (
 test("a missing user-data folder is created with its missing parents, private to the user", async (t) => {
   const profile = await makeProfile();
   profile.dataHome = path.join(profile.root, "not", "yet", "there");
-  profile.userDataFolder = path.join(profile.dataHome, "com.corvantis.quorvale");
+  profile.userDataFolder = path.join(profile.dataHome, IDENTIFIER);
 
   const app = await openApp(t, { profile });
   const folder = await stat(profile.userDataFolder);

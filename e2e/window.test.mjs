@@ -5,7 +5,16 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { test } from "node:test";
 
-import { HOME_TITLE, ORIGIN, WINDOW_TITLE, openApp, sleep, waitFor, xWindow } from "./harness.mjs";
+import {
+  HOME_TITLE,
+  IDENTIFIER,
+  ORIGIN,
+  WINDOW_TITLE,
+  openApp,
+  sleep,
+  waitFor,
+  xWindow,
+} from "./harness.mjs";
 
 test("the first request is the bare origin and the home page shows", async (t) => {
   const app = await openApp(t);
@@ -24,10 +33,7 @@ test("the window has the product's title, class and icon, an 800 x 600 view that
   const app = await openApp(t);
   assert.equal(await xWindow(app.display, "size", WINDOW_TITLE), "800 600");
   // The class the desktop entry's StartupWMClass names, and the compiled-in 32 x 32 icon.
-  assert.equal(
-    await xWindow(app.display, "props"),
-    "class=com.corvantis.quorvale/com.corvantis.quorvale icon=32x32",
-  );
+  assert.equal(await xWindow(app.display, "props"), `class=${IDENTIFIER}/${IDENTIFIER} icon=32x32`);
   assert.deepEqual(await app.inPage(() => [innerWidth, innerHeight]), [800, 600]);
 
   await app.driver.manage().window().setRect({ width: 1000, height: 700 });

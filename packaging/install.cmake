@@ -3,11 +3,8 @@
 # gives the window as its class.
 include(GNUInstallDirs)
 
-set(QUORVALE_PRODUCT_NAME "Corvantis Quorvale")
-set(QUORVALE_IDENTIFIER com.corvantis.quorvale)
 set(quorvale_desktop_entry ${CMAKE_BINARY_DIR}/packaging/${QUORVALE_IDENTIFIER}.desktop)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/com.corvantis.quorvale.desktop.in
-               ${quorvale_desktop_entry} @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/desktop-entry.in ${quorvale_desktop_entry} @ONLY)
 
 install(TARGETS quorvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${quorvale_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

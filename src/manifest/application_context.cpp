@@ -1,12 +1,14 @@
 #include "manifest/application_context.h"
 
+#include "manifest/identity_values.h"
+
 namespace quorvale {
 
 const CompiledValues& compiled_values() {
   static constexpr CompiledValues kValues{
-      .product_name = "Corvantis Quorvale",
-      .version = "0.1.0",
-      .identifier = "com.corvantis.quorvale",
+      .product_name = configured::kProductName,
+      .version = configured::kVersion,
+      .identifier = configured::kIdentifier,
       .dev_server_address = "http://localhost:3000/",
       .window_pattern = "main",
   };

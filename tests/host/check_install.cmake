@@ -1,5 +1,6 @@
 cmake_policy(SET CMP0057 NEW)
 # Installs the build into a fresh prefix, checks what landed there and validates the entry.
+# Takes BUILD_DIR, PREFIX, IDENTIFIER and PRODUCT_NAME.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -7,7 +8,7 @@ if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
-set(identifier com.corvantis.quorvale)
+set(identifier ${IDENTIFIER})
 set(entry ${PREFIX}/share/applications/${identifier}.desktop)
 set(expected ${PREFIX}/bin/quorvale ${entry})
 foreach(size 16 24 32 48 64 128 256)
@@ -20,7 +21,7 @@ foreach(file IN LISTS expected)
 endforeach()
 
 file(STRINGS ${entry} lines)
-foreach(line "Name=Corvantis Quorvale" "Icon=${identifier}" "StartupWMClass=${identifier}"
+foreach(line "Name=${PRODUCT_NAME}" "Icon=${identifier}" "StartupWMClass=${identifier}"
              "Exec=quorvale")
   if(NOT line IN_LIST lines)
     message(FATAL_ERROR "the desktop entry lacks \"${line}\"")
