@@ -22,20 +22,26 @@ if [ "${#missing[@]}" -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-node_major="$(node -p 'process.versions.node.split(".")[0]')"
-if [ "$node_major" -lt 20 ]; then
-  echo "setup: Node.js 20 or newer is needed, found $(node --version)" >&2
+# What Vite 8, jsdom 29 and ESLint 10 accept: 20.19 or newer on 20, 22.13 or newer on 22, or 24
+# and later (Debian 12's own Node.js is 18).
+IFS=. read -r node_major node_minor _ < <(node -p 'process.versions.node')
+if ! { [ "$node_major" -eq 20 ] && [ "$node_minor" -ge 19 ]; } &&
+   ! { [ "$node_major" -eq 22 ] && [ "$node_minor" -ge 13 ]; } &&
+   ! [ "$node_major" -ge 24 ]; then
+  echo "setup: the front-end tools need Node.js 20.19 or a later 20, 22.13 or a later 22, or 24" \
+    "or newer; found $(node --version)" >&2
   exit 1
 fi
 
-# The lock file was written by npm 11; npm 10 fails to install the bundler from it.
-npm_major="$(npm --version | cut -d. -f1)"
-if [ "$npm_major" -lt 11 ]; then
-  as_root npm install -g npm@11 --no-audit --no-fund
+# The lock file was written by npm 11, and npm 10 fails to install the bundler from it: an older
+# system npm runs npm 11 for this install only and stays as it is.
+npm=(npm)
+if [ "$(npm --version | cut -d. -f1)" -lt 11 ]; then
+  npm=(npx -y npm@11)
 fi
 
 web="$root/web"
 if [ ! -f "$web/node_modules/.package-lock.json" ] ||
    [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
-  (cd "$web" && npm ci --no-audit --no-fund)
+  (cd "$web" && "${npm[@]}" ci --no-audit --no-fund)
 fi
