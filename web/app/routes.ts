@@ -1,4 +1,6 @@
 import type { LayoutEntry, PageRoute } from "@/lib/router";
+// Straight from its module: pages' tests that stand in for "@/lib/router" still get the table.
+import { pageRoute as route } from "@/lib/router/route";
 import PricingCalculatorLayout from "./pricing-calculator/layout";
 import ProceduresLayout from "./procedures/layout";
 
@@ -7,26 +9,6 @@ const pricingCalculatorLayout: LayoutEntry = {
   component: PricingCalculatorLayout,
 };
 const proceduresLayout: LayoutEntry = { id: "procedures", component: ProceduresLayout };
-
-function route(
-  path: string,
-  folder: string,
-  page: string,
-  layouts: LayoutEntry[],
-  load: PageRoute["load"],
-): PageRoute {
-  const stem = path === "/" ? "/index" : path;
-  return {
-    path,
-    document: `${stem}.html`,
-    payload: `${stem}.txt`,
-    module: `app/${folder}/page`,
-    segments: path === "/" ? [""] : ["", ...path.slice(1).split("/")],
-    layouts,
-    page,
-    load,
-  };
-}
 
 // Each page is its own dynamic import, so each gets its own script, loaded when it is entered.
 export const routes: readonly PageRoute[] = [

@@ -24,6 +24,27 @@ export type PageRoute = {
   load: () => Promise<PageModule>;
 };
 
+/** The route at `path` whose page module is `app/<folder>/page`, with its store keys and segments. */
+export function pageRoute(
+  path: string,
+  folder: string,
+  page: string,
+  layouts: readonly LayoutEntry[],
+  load: PageRoute["load"],
+): PageRoute {
+  const stem = path === "/" ? "/index" : path;
+  return {
+    path,
+    document: `${stem}.html`,
+    payload: `${stem}.txt`,
+    module: `app/${folder}/page`,
+    segments: path === "/" ? [""] : ["", ...path.slice(1).split("/")],
+    layouts,
+    page,
+    load,
+  };
+}
+
 export function findRoute(routes: readonly PageRoute[], path: string): PageRoute | undefined {
   return routes.find((route) => route.path === path);
 }

@@ -5,7 +5,7 @@ import { vi } from "vitest";
 import type { RouterEnvironment } from "./client-router";
 import { useQuery } from "./hooks";
 import { encodePayload } from "./payload";
-import type { PageRoute } from "./route";
+import { pageRoute, type PageRoute } from "./route";
 
 export const BUILD = "build-1";
 
@@ -35,16 +35,7 @@ function QueryPage() {
 }
 
 function testRoute(path: string, Page: () => React.ReactNode): PageRoute {
-  return {
-    path,
-    document: `${path === "/" ? "/index" : path}.html`,
-    payload: `${path === "/" ? "/index" : path}.txt`,
-    module: `app${path}/page`,
-    segments: path === "/" ? [""] : ["", ...path.slice(1).split("/")],
-    layouts: [],
-    page: "TestPage",
-    load: () => Promise.resolve({ default: Page }),
-  };
+  return pageRoute(path, path.slice(1), "TestPage", [], () => Promise.resolve({ default: Page }));
 }
 
 export const homeRoute = testRoute("/", () => <Counter name="home" />);
