@@ -18,7 +18,7 @@ import {
   homeRoute,
   queryRoute,
   testRoutes,
-} from "@/lib/router/test-support";
+} from "@/test/router-fixtures";
 
 const assets: DocumentAssets = {
   build: BUILD,

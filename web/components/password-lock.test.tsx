@@ -6,7 +6,7 @@ import { PasswordLock } from "@/components/password-lock";
 import { spyOnToast } from "@/test/toast-spy";
 
 vi.mock("virtual:tools-password", async () =>
-  (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"),
+  (await import("@/test/password-fixture")).pinnedToolsPassword("Quill719!"),
 );
 
 const toastSpy = spyOnToast();

@@ -9,7 +9,7 @@ import HomePage from "./page";
 import { toolLinks } from "./tool-links";
 
 vi.mock("virtual:tools-password", async () =>
-  (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"),
+  (await import("@/test/password-fixture")).pinnedToolsPassword("Quill719!"),
 );
 
 const toastSpy = spyOnToast();

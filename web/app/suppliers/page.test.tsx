@@ -7,7 +7,7 @@ import { spyOnToast } from "@/test/toast-spy";
 import SuppliersPage from "./page";
 
 vi.mock("virtual:tools-password", async () =>
-  (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"),
+  (await import("@/test/password-fixture")).pinnedToolsPassword("Quill719!"),
 );
 
 const toastSpy = spyOnToast();

@@ -15,7 +15,7 @@ import {
   plain,
   testRoutes,
   type Replies,
-} from "./test-support";
+} from "@/test/router-fixtures";
 
 function Shell() {
   return (

@@ -2,10 +2,10 @@
 import { Suspense, useState } from "react";
 import { vi } from "vitest";
 
-import type { RouterEnvironment } from "./client-router";
-import { useQuery } from "./hooks";
-import { encodePayload } from "./payload";
-import { pageRoute, type PageRoute } from "./route";
+import type { RouterEnvironment } from "@/lib/router/client-router";
+import { useQuery } from "@/lib/router/hooks";
+import { encodePayload } from "@/lib/router/payload";
+import { pageRoute, type PageRoute } from "@/lib/router/route";
 
 export const BUILD = "build-1";
 

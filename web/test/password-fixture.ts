@@ -2,7 +2,7 @@
 // setting is, with few rounds so each check is quick.
 //
 //   vi.mock("virtual:tools-password", async () =>
-//     (await import("@/lib/password-fixture")).pinnedToolsPassword("Quill719!"));
+//     (await import("@/test/password-fixture")).pinnedToolsPassword("Quill719!"));
 import { pbkdf2Sync } from "node:crypto";
 
 import type { PasswordDigest } from "@/lib/password";
