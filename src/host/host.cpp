@@ -11,7 +11,7 @@ void run(HostSeams seams) {
 
   shell::Builder builder = shell::default_builder(std::move(key).value());
   // The application's hook: nothing to set up.
-  builder.setup_hook = [] { return std::optional<Error>(); };
+  builder.setup_hook = [] { return Result<void>(); };
 
   ApplicationContext context =
       build_on_context_thread<ApplicationContext>(std::move(seams.build_context), seams.threads);

@@ -114,10 +114,10 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
   }
 
   context.assets.setup();
-  if (std::optional<Error> failed = builder.setup_hook()) {
+  if (Result<void> hooked = builder.setup_hook(); !hooked) {
     for (WindowParts& made : windows) gtk_widget_destroy(GTK_WIDGET(made.window));
     g_object_unref(web_context);
-    return setup_failed(failed->message);
+    return setup_failed(hooked.error().message);
   }
 
   loop.running = true;

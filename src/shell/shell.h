@@ -3,7 +3,6 @@
 // runs the event loop. Nothing here exposes GTK; the host sees only plain values.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,7 +12,7 @@
 namespace quorvale::shell {
 
 // Called once during set-up, after the windows exist; an error fails the set-up.
-using SetupHook = std::function<std::optional<Error>()>;
+using SetupHook = std::function<Result<void>()>;
 
 struct Builder {
   std::string invoke_key;  // carried by every page-to-host call of this run
@@ -22,7 +21,7 @@ struct Builder {
 
 // The builder with the shell's own defaults; its hook does nothing.
 inline Builder default_builder(std::string invoke_key) {
-  return Builder{std::move(invoke_key), [] { return std::optional<Error>(); }};
+  return Builder{std::move(invoke_key), [] { return Result<void>(); }};
 }
 
 struct RunEnd {

@@ -133,7 +133,7 @@ TEST_F(HostRun, ShellOutcomesDecideTheStatus) {
 TEST_F(HostRun, ShellGetsTheContextTheKeyAndASucceedingHook) {
   auto checking_shell = [](shell::Builder builder, ApplicationContext context) {
     const bool key_ok = builder.invoke_key == "a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5";
-    const bool hook_ok = builder.setup_hook && !builder.setup_hook().has_value();
+    const bool hook_ok = builder.setup_hook && builder.setup_hook().ok();
     const bool context_ok = context.settings.app.windows.size() == 1 &&
                             context.settings.app.windows.front().label == "main";
     std::_Exit(key_ok && hook_ok && context_ok ? 0 : 3);

@@ -56,7 +56,7 @@ Result<Options> parse(int argc, char** argv) {
 }
 
 // Written beside the target and renamed over it, so readers see the old file or the new one.
-Result<bool> write_file(const fs::path& path, const std::string& text) {
+Result<void> write_file(const fs::path& path, const std::string& text) {
   const fs::path temporary = path.string() + ".tmp" + std::to_string(getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -73,7 +73,7 @@ Result<bool> write_file(const fs::path& path, const std::string& text) {
     fs::remove(temporary, error);
     return Error{"cannot write " + path.string()};
   }
-  return true;
+  return {};
 }
 
 Result<std::vector<quorvale::packer::PackedAsset>> pack_site(const Options& options) {
