@@ -70,21 +70,18 @@ Result<WindowParts> create_main_window(const WindowInputs& inputs, void (*on_des
   if (config.center) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   g_signal_connect_swapped(window, "destroy", G_CALLBACK(on_destroy), data);
 
-  WebKitUserContentManager* content = webkit_user_content_manager_new();
+  g_autoptr(WebKitUserContentManager) content = webkit_user_content_manager_new();
   parts.channel = std::make_unique<ChannelState>(
       ChannelState{inputs.authority, config.label, inputs.invoke_key, nullptr});
   install_page_channel(content, *parts.channel);
 
-  WebKitSettings* settings = view_settings(config);
-  WebKitWebsitePolicies* policies =
+  g_autoptr(WebKitSettings) settings = view_settings(config);
+  g_autoptr(WebKitWebsitePolicies) policies =
       webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
   parts.view = WEBKIT_WEB_VIEW(
       g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", inputs.context, "user-content-manager",
                    content, "settings", settings, "website-policies", policies,
                    "is-controlled-by-automation", inputs.automation ? TRUE : FALSE, nullptr));
-  g_object_unref(policies);
-  g_object_unref(settings);
-  g_object_unref(content);
   parts.channel->view = parts.view;
 
   install_view_guards(parts.view, window,

@@ -37,14 +37,9 @@ void add_script(WebKitUserContentManager* manager, const std::string& source) {
 }
 
 std::string string_property(JSCValue* object, const char* name) {
-  JSCValue* value = jsc_value_object_get_property(object, name);
-  std::string text;
-  if (jsc_value_is_string(value)) {
-    char* raw = jsc_value_to_string(value);
-    text = raw;
-    g_free(raw);
-  }
-  g_object_unref(value);
+  g_autoptr(JSCValue) value = jsc_value_object_get_property(object, name);
+  if (!jsc_value_is_string(value)) return {};
+  g_autofree char* text = jsc_value_to_string(value);
   return text;
 }
 

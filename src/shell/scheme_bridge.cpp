@@ -35,19 +35,14 @@ Result<AssetRequest> convert_request(WebKitURISchemeRequest* request) {
   }
 
   std::vector<std::uint8_t> body;
-  if (GInputStream* stream = webkit_uri_scheme_request_get_http_body(request)) {
+  if (g_autoptr(GInputStream) stream = webkit_uri_scheme_request_get_http_body(request)) {
     std::uint8_t chunk[kBodyChunk];
-    GError* error = nullptr;
+    g_autoptr(GError) error = nullptr;
     gssize got = 0;
     while ((got = g_input_stream_read(stream, chunk, sizeof chunk, nullptr, &error)) > 0) {
       body.insert(body.end(), chunk, chunk + got);
     }
-    g_object_unref(stream);
-    if (got < 0) {
-      std::string text = error != nullptr ? error->message : "unreadable request body";
-      g_clear_error(&error);
-      return Error{std::move(text)};
-    }
+    if (got < 0) return Error{error != nullptr ? error->message : "unreadable request body"};
   }
   return make_asset_request(method, uri, std::move(headers), std::move(body));
 }
@@ -55,15 +50,13 @@ Result<AssetRequest> convert_request(WebKitURISchemeRequest* request) {
 void finish(WebKitURISchemeRequest* request, const AssetResponse& answer) {
   // The stream owns a copy of the body; an empty body is an empty stream.
   auto* bytes = new std::vector<std::uint8_t>(answer.body);
-  GBytes* data = g_bytes_new_with_free_func(
+  g_autoptr(GBytes) data = g_bytes_new_with_free_func(
       bytes->data(), bytes->size(),
       [](gpointer owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, bytes);
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(data);
-  g_bytes_unref(data);
+  g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(data);
 
-  WebKitURISchemeResponse* response =
+  g_autoptr(WebKitURISchemeResponse) response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(answer.body.size()));
-  g_object_unref(stream);
   const std::string reason(reason_phrase(answer.status));
   webkit_uri_scheme_response_set_status(response, answer.status, reason.c_str());
 
@@ -79,7 +72,6 @@ void finish(WebKitURISchemeRequest* request, const AssetResponse& answer) {
   }
   webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers
   webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
 }
 
 void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {

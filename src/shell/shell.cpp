@@ -50,11 +50,9 @@ void set_preferred_languages(WebKitWebContext* context) {
 
 WebKitWebContext* make_web_context(const std::string& data_folder) {
   const std::string cache = data_folder + "/cache";
-  WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
+  g_autoptr(WebKitWebsiteDataManager) manager = webkit_website_data_manager_new(
       "base-data-directory", data_folder.c_str(), "base-cache-directory", cache.c_str(), nullptr);
-  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
-  g_object_unref(manager);
-  return context;
+  return webkit_web_context_new_with_website_data_manager(manager);
 }
 
 RunEnd setup_failed(std::string error) {
@@ -88,7 +86,9 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
   Result<std::string> data_folder = prepare_user_data_folder(identifier);
   if (!data_folder.ok()) return setup_failed(data_folder.error().message);
 
-  WebKitWebContext* web_context = make_web_context(data_folder.value());
+  // Released on every way out; by then every window is gone, and with the context the engine's
+  // processes end.
+  g_autoptr(WebKitWebContext) web_context = make_web_context(data_folder.value());
   register_asset_scheme(web_context, context.assets);
   set_preferred_languages(web_context);
   install_download_placement(web_context);
@@ -97,16 +97,16 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
 
   LoopState loop;
   std::vector<WindowParts> windows;
+  const auto fail_setup = [&windows](std::string error) {
+    for (WindowParts& made : windows) gtk_widget_destroy(GTK_WIDGET(made.window));
+    return setup_failed(std::move(error));
+  };
   for (const WindowConfig* config : to_create) {
     Result<WindowParts> parts =
         create_main_window(WindowInputs{config, context.default_window_icon, web_context,
                                         &context.permissions, builder.invoke_key, automation},
                            on_window_destroyed, &loop);
-    if (!parts.ok()) {
-      for (WindowParts& made : windows) gtk_widget_destroy(GTK_WIDGET(made.window));
-      g_object_unref(web_context);
-      return setup_failed(parts.error().message);
-    }
+    if (!parts.ok()) return fail_setup(parts.error().message);
     ++loop.open_windows;
     if (automation_target.view == nullptr) automation_target.view = parts.value().view;
     navigate(parts.value(), first_url(config->url).value());
@@ -114,18 +114,13 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
   }
 
   context.assets.setup();
-  if (Result<void> hooked = builder.setup_hook(); !hooked) {
-    for (WindowParts& made : windows) gtk_widget_destroy(GTK_WIDGET(made.window));
-    g_object_unref(web_context);
-    return setup_failed(hooked.error().message);
-  }
+  if (Result<void> hooked = builder.setup_hook(); !hooked)
+    return fail_setup(hooked.error().message);
 
   loop.running = true;
   gtk_main();
 
-  // Every window is destroyed by now; letting the context go ends the engine's processes.
-  windows.clear();
-  g_object_unref(web_context);
+  windows.clear();  // every window is destroyed by now
   return RunEnd{RunEnd::Kind::Closed, {}};
 }
 

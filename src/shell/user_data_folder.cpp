@@ -12,9 +12,8 @@ Result<std::string> prepare_user_data_folder(std::string_view identifier) {
   const char* base = g_get_user_data_dir();
   if (base == nullptr || *base == '\0') return Error{"the user's data folder is unknown"};
   const std::string name(identifier);
-  char* joined = g_build_filename(base, name.c_str(), nullptr);
+  g_autofree char* joined = g_build_filename(base, name.c_str(), nullptr);
   std::string folder = joined;
-  g_free(joined);
 
   if (g_file_test(folder.c_str(), G_FILE_TEST_IS_DIR)) return folder;
   if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) {
