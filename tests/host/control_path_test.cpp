@@ -184,7 +184,7 @@ TEST(FailureReport, HintOnlyOnceAndABacktraceWhenTheSwitchIsSet) {
         std::_Exit(101);
       },
       ExitedWithCode(101),
-      "^thread 'main' failed at tests/host/host_test\\.cpp:[0-9]+:[0-9]+:\nfirst\nnote: [^\n]*\n"
+      "^thread 'main' failed at tests/host/control_path_test\\.cpp:[0-9]+:[0-9]+:\nfirst\nnote: [^\n]*\n"
       "thread 'main' failed at [^\n]*\nsecond: why\n$");
   EXPECT_EXIT(
       {
