@@ -3,6 +3,7 @@
 //                                     prints "<width> <height>" of its client area
 //   x_window props <title>            prints "class=<name>/<class> icon=<w>x<h>": its WM_CLASS
 //                                     and the size of the first image of its _NET_WM_ICON
+//   x_window count <title>            waits for one, prints how many are mapped with that title
 //   x_window close <title>            asks it to close as a window manager's close button or
 //                                     Alt+F4 does (WM_DELETE_WINDOW)
 //   x_window keys <title> <combo>...  focuses it and types each combo ("ctrl+shift+equal",
@@ -43,23 +44,29 @@ std::string window_title(Display* display, Window window) {
   return title;
 }
 
-Window find_window(Display* display, const std::string& title) {
+// Every mapped top-level window with this title, in stacking order.
+std::vector<Window> find_windows(Display* display, const std::string& title) {
   Window root_return, parent;
   Window* children = nullptr;
   unsigned int count = 0;
-  Window found = 0;
+  std::vector<Window> found;
   if (!XQueryTree(display, DefaultRootWindow(display), &root_return, &parent, &children, &count)) {
-    return 0;
+    return found;
   }
-  for (unsigned int i = 0; i < count && found == 0; ++i) {
+  for (unsigned int i = 0; i < count; ++i) {
     XWindowAttributes attributes;
     if (XGetWindowAttributes(display, children[i], &attributes) &&
         attributes.map_state == IsViewable && window_title(display, children[i]) == title) {
-      found = children[i];
+      found.push_back(children[i]);
     }
   }
   if (children != nullptr) XFree(children);
   return found;
+}
+
+Window find_window(Display* display, const std::string& title) {
+  const std::vector<Window> found = find_windows(display, title);
+  return found.empty() ? 0 : found.front();
 }
 
 void print_props(Display* display, Window window) {
@@ -232,12 +239,12 @@ int drop(Display* display, Window target, const std::string& uri) {
 int main(int argc, char** argv) {
   const std::string verb = argc >= 3 ? argv[1] : "";
   const bool known =
-      (argc == 3 && (verb == "size" || verb == "props" || verb == "close")) ||
+      (argc == 3 && (verb == "size" || verb == "props" || verb == "close" || verb == "count")) ||
       (argc >= 4 && verb == "keys") || (argc == 4 && verb == "drop") ||
       (verb == "wheel" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "ctrl")));
   if (!known) {
     std::fprintf(stderr,
-                 "usage: x_window size|props|close <title> | keys <title> <combo>... | "
+                 "usage: x_window size|props|close|count <title> | keys <title> <combo>... | "
                  "wheel <title> [ctrl] | drop <title> <uri>\n");
     return 2;
   }
@@ -272,6 +279,8 @@ int main(int argc, char** argv) {
     return status;
   } else if (verb == "props") {
     print_props(display, window);
+  } else if (verb == "count") {
+    std::printf("%zu\n", find_windows(display, argv[2]).size());
   } else if (verb == "size") {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);

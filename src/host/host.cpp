@@ -1,5 +1,6 @@
 #include "host/host.h"
 
+#include <cstdio>
 #include <exception>
 #include <string>
 
@@ -18,8 +19,16 @@ void run(HostSeams seams) {
 
   Result<shell::RunEnd> end = seams.run_shell(std::move(builder), std::move(context));
   if (!end.ok()) fail("the application failed while running", end.error().message);
-  if (end.value().kind == shell::RunEnd::Kind::SetupFailed) {
-    fail("Failed to setup app", end.value().error);
+  switch (end.value().kind) {
+    case shell::RunEnd::Kind::SetupFailed:
+      fail("Failed to setup app", end.value().error);
+    case shell::RunEnd::Kind::AlreadyRunning:
+      // A plain line: nothing failed in this process, it only may not start.
+      std::fprintf(stderr, "%s\n", end.value().error.c_str());
+      end_process(kFailureStatus);
+    case shell::RunEnd::Kind::Closed:
+    case shell::RunEnd::Kind::HandedOver:
+      end_process(0);
   }
   end_process(0);
 }

@@ -3,13 +3,16 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/automation.h"
+#include "shell/folder_guard.h"
 #include "shell/language_tags.h"
 #include "shell/main_window.h"
 #include "shell/scheme_bridge.h"
+#include "shell/single_instance.h"
 #include "shell/user_data_folder.h"
 #include "shell/view_guards.h"
 
@@ -59,6 +62,21 @@ RunEnd setup_failed(std::string error) {
   return RunEnd{RunEnd::Kind::SetupFailed, std::move(error)};
 }
 
+// Makes this process the folder's only writer before the engine's data manager exists: the
+// folder must be writable, and no other process may hold its lock.
+std::optional<RunEnd> claim_user_data_folder(const std::string& folder,
+                                             const std::string& product_name) {
+  Result<FolderLock> lock = lock_user_data_folder(folder);
+  if (!lock.ok()) return setup_failed(lock.error().message);
+  if (lock.value() == FolderLock::TakenByAnother) {
+    return RunEnd{RunEnd::Kind::AlreadyRunning, already_running_line(product_name, folder)};
+  }
+  if (Result<void> writable = check_folder_writable(folder); !writable) {
+    return setup_failed(writable.error().message);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Result<RunEnd> run(Builder builder, ApplicationContext context) {
@@ -83,8 +101,19 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
   // window's class must be the identifier exactly, as the desktop entry's StartupWMClass says.
   gdk_set_program_class(identifier.c_str());
 
+  // A later launch only brings the running one's window forward; tests never take part.
+  SingleInstance instance(identifier, !automation);
+  if (instance.secondary()) {
+    instance.activate_primary();
+    return RunEnd{RunEnd::Kind::HandedOver, {}};
+  }
+
   Result<std::string> data_folder = prepare_user_data_folder(identifier);
   if (!data_folder.ok()) return setup_failed(data_folder.error().message);
+  if (std::optional<RunEnd> refused =
+          claim_user_data_folder(data_folder.value(), context.settings.identity.product_name)) {
+    return *refused;
+  }
 
   // Released on every way out; by then every window is gone, and with the context the engine's
   // processes end.

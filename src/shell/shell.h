@@ -25,13 +25,17 @@ inline Builder default_builder(std::string invoke_key) {
 }
 
 struct RunEnd {
-  enum class Kind { Closed, SetupFailed };
+  // HandedOver: another process runs the application and was asked to show its window.
+  // AlreadyRunning: another process holds the user-data folder; `error` is the line to write.
+  enum class Kind { Closed, SetupFailed, HandedOver, AlreadyRunning };
   Kind kind = Kind::Closed;
   std::string error;  // why the set-up failed
 };
 
-// Runs until the last window has closed (Closed) or the set-up has failed (SetupFailed). An
-// error means the application could not be built before the event loop started.
+// Runs until the last window has closed (Closed), the set-up has failed (SetupFailed), or it
+// finds the application running already (HandedOver, AlreadyRunning); in the last two it opens
+// no window and leaves the user-data folder as it was. An error means the application could not
+// be built before the event loop started.
 Result<RunEnd> run(Builder builder, ApplicationContext context);
 
 }  // namespace quorvale::shell

@@ -1,7 +1,5 @@
 // The host's control path with its seams replaced: every fatal path ends with status 101 and
 // its message, the normal end with 0.
-#include "host/host.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -13,6 +11,7 @@
 
 #include "host/context_thread.h"
 #include "host/failure_report.h"
+#include "host/host.h"
 #include "host/run_key.h"
 
 namespace quorvale::host {
@@ -120,6 +119,15 @@ TEST_F(HostRun, ShellOutcomesDecideTheStatus) {
        },
        101, "^thread 'main' failed at [^\n]*\nFailed to setup app: cannot open the display :9\n"},
       {[](shell::Builder, ApplicationContext) {
+         return Result<shell::RunEnd>(shell::RunEnd{shell::RunEnd::Kind::HandedOver, {}});
+       },
+       0, "^$"},
+      {[](shell::Builder, ApplicationContext) {
+         return Result<shell::RunEnd>(shell::RunEnd{shell::RunEnd::Kind::AlreadyRunning,
+                                                    "Quorvale is already running on /p"});
+       },
+       101, "^Quorvale is already running on /p\n$"},
+      {[](shell::Builder, ApplicationContext) {
          return Result<shell::RunEnd>(Error{"no window to create"});
        },
        101, "^thread 'main' failed at [^\n]*\nthe application failed while running: no window"},
@@ -184,7 +192,8 @@ TEST(FailureReport, HintOnlyOnceAndABacktraceWhenTheSwitchIsSet) {
         std::_Exit(101);
       },
       ExitedWithCode(101),
-      "^thread 'main' failed at tests/host/control_path_test\\.cpp:[0-9]+:[0-9]+:\nfirst\nnote: [^\n]*\n"
+      "^thread 'main' failed at tests/host/control_path_test\\.cpp:[0-9]+:[0-9]+:\nfirst\nnote: "
+      "[^\n]*\n"
       "thread 'main' failed at [^\n]*\nsecond: why\n$");
   EXPECT_EXIT(
       {

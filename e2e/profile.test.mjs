@@ -1,0 +1,132 @@
+// One process per user-data folder, and a folder this process cannot write in is refused: two
+// writers on one profile, or a profile that keeps nothing, would lose the user's records.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import { chmod, mkdir, readdir, writeFile } from "node:fs/promises";
+import path from "node:path";
+import { test } from "node:test";
+
+import {
+  WINDOW_TITLE,
+  binaryPath,
+  makeProfile,
+  openApp,
+  runPlain,
+  startDisplay,
+  waitFor,
+  xWindow,
+} from "./harness.mjs";
+
+async function withDisplayAndProfile(t) {
+  const screen = await startDisplay();
+  const profile = await makeProfile();
+  t.after(async () => {
+    await screen.stop();
+    await profile.remove();
+  });
+  return { screen, profile };
+}
+
+// A private session bus, as a desktop session has one.
+async function startSessionBus(t) {
+  const daemon = spawn("dbus-daemon", ["--session", "--nofork", "--print-address=1"], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  t.after(() => daemon.kill());
+  let address = "";
+  daemon.stdout.on("data", (chunk) => (address += chunk));
+  await waitFor(() => address.includes("\n") || daemon.exitCode !== null, { what: "dbus-daemon" });
+  assert.equal(daemon.exitCode, null, "dbus-daemon started");
+  return address.trim();
+}
+
+// An address where no bus answers, whatever the environment running the tests has.
+const noBus = (profile) => `unix:path=${path.join(profile.root, "no-bus")}`;
+
+test("with a session bus a second launch hands over to the first and ends with 0", async (t) => {
+  const { screen, profile } = await withDisplayAndProfile(t);
+  const env = {
+    ...profile.env(),
+    DISPLAY: screen.display,
+    DBUS_SESSION_BUS_ADDRESS: await startSessionBus(t),
+  };
+  const first = await runPlain({
+    env,
+    timeout: 120000,
+    whileRunning: async () => {
+      await xWindow(screen.display, "size");
+      // Killed, and so without a status, if it were still running after the timeout.
+      const second = await runPlain({ env, timeout: 30000 });
+      assert.deepEqual([second.status, second.stderr], [0, ""]);
+      assert.equal(await xWindow(screen.display, "count"), "1");
+      await xWindow(screen.display, "close");
+    },
+  });
+  assert.deepEqual([first.status, first.stderr], [0, ""]);
+});
+
+test("without a bus a second process on the folder ends with 101 and the first keeps writing", async (t) => {
+  const app = await openApp(t);
+  const second = await runPlain({
+    env: {
+      ...app.profile.env(),
+      DISPLAY: app.display,
+      DBUS_SESSION_BUS_ADDRESS: noBus(app.profile),
+    },
+  });
+  assert.equal(second.status, 101);
+  assert.equal(
+    second.stderr,
+    `${WINDOW_TITLE} is already running on the folder ${app.profile.userDataFolder}\n`,
+  );
+  assert.equal(await xWindow(app.display, "count"), "1");
+
+  await app.inPage(() => localStorage.setItem("e2e-after-second", "kept"));
+  assert.equal(await app.closeWindow(), 0);
+  await app.start();
+  assert.equal(await app.inPage(() => localStorage.getItem("e2e-after-second")), "kept");
+});
+
+// The suites run as root, for whom every folder is writable, so the app runs as "nobody" here.
+async function runAsNobody(env) {
+  const child = spawn(
+    "setpriv",
+    ["--reuid=65534", "--regid=65534", "--clear-groups", "--", binaryPath()],
+    { env: { PATH: process.env.PATH, ...env }, stdio: ["ignore", "pipe", "pipe"] },
+  );
+  let stderr = "";
+  child.stderr.on("data", (chunk) => (stderr += chunk));
+  const timer = setTimeout(() => child.kill("SIGKILL"), 60000);
+  const [status] = await once(child, "exit");
+  clearTimeout(timer);
+  return { status, stderr };
+}
+
+test("a user-data folder this process cannot write in fails the set-up before any window", async (t) => {
+  const { screen, profile } = await withDisplayAndProfile(t);
+  for (const folder of [profile.root, profile.dataHome, profile.home]) await chmod(folder, 0o755);
+  // Left by an earlier run as another user; the second time with a lock file anyone may open.
+  await mkdir(profile.userDataFolder, { mode: 0o755 });
+  for (const lockFile of [false, true]) {
+    if (lockFile) {
+      await writeFile(path.join(profile.userDataFolder, "instance.lock"), "");
+      await chmod(path.join(profile.userDataFolder, "instance.lock"), 0o666);
+    }
+    const before = await readdir(profile.userDataFolder);
+    const { status, stderr } = await runAsNobody({
+      ...profile.env(),
+      DISPLAY: screen.display,
+      DBUS_SESSION_BUS_ADDRESS: noBus(profile),
+    });
+    assert.equal(status, 101, stderr);
+    assert.match(
+      stderr,
+      new RegExp(
+        `^thread 'main' failed at src/host/[\\w.]+:\\d+:\\d+:\\nFailed to setup app: ` +
+          `cannot write in the folder ${profile.userDataFolder}: Permission denied\\n`,
+      ),
+    );
+    assert.deepEqual(await readdir(profile.userDataFolder), before);
+  }
+});

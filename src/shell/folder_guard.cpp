@@ -1,0 +1,43 @@
+#include "shell/folder_guard.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace quorvale::shell {
+namespace {
+
+Error cannot_write(const std::string& folder, int error) {
+  return Error{"cannot write in the folder " + folder + ": " + std::strerror(error)};
+}
+
+}  // namespace
+
+Result<FolderLock> lock_user_data_folder(const std::string& folder) {
+  const std::string path = folder + "/" + std::string(kLockFileName);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return cannot_write(folder, errno);
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock::Held;  // fd kept open for life
+  const int error = errno;
+  ::close(fd);
+  if (error == EWOULDBLOCK) return FolderLock::TakenByAnother;
+  return Error{"cannot lock " + path + ": " + std::strerror(error)};
+}
+
+Result<void> check_folder_writable(const std::string& folder) {
+  const std::string probe = folder + "/.write-probe-" + std::to_string(::getpid());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return cannot_write(folder, errno);
+  ::close(fd);
+  if (::unlink(probe.c_str()) != 0) return cannot_write(folder, errno);
+  return {};
+}
+
+std::string already_running_line(std::string_view product_name, const std::string& folder) {
+  return std::string(product_name) + " is already running on the folder " + folder;
+}
+
+}  // namespace quorvale::shell

@@ -1,0 +1,29 @@
+#pragma once
+// One process per user-data folder: the engine gives every process storage of its own, so two
+// processes on one folder would each overwrite the other's records.
+
+#include <string>
+#include <string_view>
+
+#include "manifest/result.h"
+
+namespace quorvale::shell {
+
+// Inside the user-data folder; never removed, so its lock is the only state it carries.
+inline constexpr std::string_view kLockFileName = "instance.lock";
+
+enum class FolderLock { Held, TakenByAnother };
+
+// Takes the advisory lock on the folder's lock file (created when missing). Once held, it is
+// held until the process ends: the descriptor is never closed and is not inherited by the
+// engine's child processes. An error when the lock file cannot be opened or locked.
+Result<FolderLock> lock_user_data_folder(const std::string& folder);
+
+// Whether this process can write in `folder`, by creating and removing a probe file: a lock
+// proves nothing, since it can be taken on a file opened for reading.
+Result<void> check_folder_writable(const std::string& folder);
+
+// The line for a process that finds the folder taken.
+std::string already_running_line(std::string_view product_name, const std::string& folder);
+
+}  // namespace quorvale::shell
