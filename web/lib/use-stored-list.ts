@@ -5,32 +5,35 @@ import { readStoredList, type RecordGuard, type StoredList } from "@/lib/stored-
 
 const none: never[] = [];
 
+export type StoredListState<T> = {
+  records: T[];
+  /** Writes the list `change` makes of the stored records and says whether it was kept. */
+  update: (change: (records: T[]) => readonly T[]) => boolean;
+};
+
 /**
  * A stored list read once per visit (in an effect, so even while the page is locked; a second
- * read would back damaged text up twice). `save` writes the whole list before the page's state
- * changes and says whether it was kept.
+ * read would back damaged text up twice). `update` writes the whole list before the page's state
+ * changes; it never changes identity, so rows that hold it re-render only when their record does.
  */
-export function useStoredList<T>(
-  key: string,
-  isRecord: RecordGuard<T>,
-): { records: T[]; save: (next: readonly T[]) => boolean } {
+export function useStoredList<T>(key: string, isRecord: RecordGuard<T>): StoredListState<T> {
   const [list, setList] = React.useState<StoredList<T> | null>(null);
-  const loaded = React.useRef(false);
+  const current = React.useRef<StoredList<T> | null>(null);
 
   React.useEffect(() => {
-    if (loaded.current) return;
-    loaded.current = true;
-    setList(readStoredList(key, isRecord));
+    if (current.current) return;
+    current.current = readStoredList(key, isRecord);
+    setList(current.current);
   }, [key, isRecord]);
 
-  const save = React.useCallback(
-    (next: readonly T[]) => {
-      const written = list && saveRecords(list, next);
-      if (written) setList(written);
-      return written !== null;
-    },
-    [list],
-  );
+  const update = React.useCallback((change: (records: T[]) => readonly T[]) => {
+    const latest = current.current;
+    const written = latest && saveRecords(latest, change(latest.records));
+    if (!written) return false;
+    current.current = written;
+    setList(written);
+    return true;
+  }, []);
 
-  return { records: list?.records ?? none, save };
+  return { records: list?.records ?? none, update };
 }

@@ -12,15 +12,7 @@ import {
   SelectTrigger,
   SelectValue,
 } from "@/components/ui/select";
-import {
-  Table,
-  TableBody,
-  TableCell,
-  TableHead,
-  TableHeader,
-  TableRow,
-} from "@/components/ui/table";
-import { formatMoney } from "@/lib/money";
+import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { Link } from "@/lib/router";
 import { occurrenceKeys } from "@/lib/occurrence-keys";
 import { toast } from "@/lib/toast";
@@ -39,15 +31,16 @@ import {
   type Quote,
   type QuoteForm,
 } from "./quote-record";
+import { QuoteRow } from "./quote-row";
 
 export default function QuotesPage() {
   const [unlocked, setUnlocked] = React.useState(false);
   // Quotes are read first, then the suppliers on offer.
-  const { records: quotes, save } = useStoredList<Quote>(QUOTES_KEY, isQuote);
+  const { records: quotes, update } = useStoredList<Quote>(QUOTES_KEY, isQuote);
   const { records: suppliers } = useStoredList<SupplierRecord>(SUPPLIERS_KEY, isSupplierRecord);
   const [form, setForm] = React.useState<QuoteForm>(emptyQuoteForm);
-  const quoteKeys = occurrenceKeys(quotes);
-  const supplierKeys = occurrenceKeys(suppliers);
+  const quoteKeys = React.useMemo(() => occurrenceKeys(quotes), [quotes]);
+  const supplierKeys = React.useMemo(() => occurrenceKeys(suppliers), [suppliers]);
 
   const setField = (name: keyof QuoteForm, value: string) =>
     setForm((current) => ({ ...current, [name]: value }));
@@ -58,7 +51,7 @@ export default function QuotesPage() {
       toast({ title: "Error", description: "Please fill in all fields", variant: "destructive" });
       return;
     }
-    if (!save([...quotes, quote])) return;
+    if (!update((records) => [...records, quote])) return;
     setForm(emptyQuoteForm);
     toast({ title: "Quote Added", description: "The new quote has been successfully added." });
   };
@@ -136,12 +129,7 @@ export default function QuotesPage() {
             </TableHeader>
             <TableBody>
               {quotes.map((quote, index) => (
-                <TableRow key={quoteKeys[index]}>
-                  <TableCell>{quote.supplierName}</TableCell>
-                  <TableCell>{quote.productName}</TableCell>
-                  <TableCell>{formatMoney(quote.price)}</TableCell>
-                  <TableCell>{quote.date}</TableCell>
-                </TableRow>
+                <QuoteRow key={quoteKeys[index]} quote={quote} />
               ))}
             </TableBody>
           </Table>

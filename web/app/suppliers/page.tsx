@@ -1,22 +1,16 @@
 import * as React from "react";
-import { Pencil, Plus, Trash2 } from "lucide-react";
+import { Plus } from "lucide-react";
 
 import { PasswordLock } from "@/components/password-lock";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
-import {
-  Table,
-  TableBody,
-  TableCell,
-  TableHead,
-  TableHeader,
-  TableRow,
-} from "@/components/ui/table";
+import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { occurrenceKeys } from "@/lib/occurrence-keys";
 import { toast } from "@/lib/toast";
 import { useStoredList } from "@/lib/use-stored-list";
 
 import { SupplierDialog } from "./supplier-dialog";
+import { SupplierRow } from "./supplier-row";
 import {
   SUPPLIERS_KEY,
   editedSupplier,
@@ -30,14 +24,14 @@ import {
 
 export default function SuppliersPage() {
   const [unlocked, setUnlocked] = React.useState(false);
-  const { records: suppliers, save } = useStoredList<SupplierRecord>(
+  const { records: suppliers, update } = useStoredList<SupplierRecord>(
     SUPPLIERS_KEY,
     isSupplierRecord,
   );
   const [dialogOpen, setDialogOpen] = React.useState(false);
   const [editTarget, setEditTarget] = React.useState<SupplierRecord | null>(null);
   const [form, setForm] = React.useState<SupplierForm>(emptySupplierForm);
-  const rowKeys = occurrenceKeys(suppliers);
+  const rowKeys = React.useMemo(() => occurrenceKeys(suppliers), [suppliers]);
 
   const endEdit = () => {
     setEditTarget(null);
@@ -50,19 +44,22 @@ export default function SuppliersPage() {
     if (!open && editTarget) endEdit();
   };
 
-  const startEdit = (record: SupplierRecord) => {
+  const startEdit = React.useCallback((record: SupplierRecord) => {
     setEditTarget(record);
     setForm(supplierForm(record));
     setDialogOpen(true);
-  };
+  }, []);
 
-  const handleDelete = (id: number) => {
-    if (!save(suppliers.filter((record) => record.id !== id))) return;
-    toast({
-      title: "Supplier Deleted",
-      description: "The supplier has been successfully removed.",
-    });
-  };
+  const handleDelete = React.useCallback(
+    (id: number) => {
+      if (!update((records) => records.filter((record) => record.id !== id))) return;
+      toast({
+        title: "Supplier Deleted",
+        description: "The supplier has been successfully removed.",
+      });
+    },
+    [update],
+  );
 
   const handleSubmit = () => {
     if (form.name === "" || form.contact === "") {
@@ -74,16 +71,18 @@ export default function SuppliersPage() {
       return;
     }
     if (editTarget) {
-      const next = suppliers.map((record) =>
-        record.id === editTarget.id ? editedSupplier(record, form) : record,
-      );
-      if (!save(next)) return;
+      const edit = (records: SupplierRecord[]) =>
+        records.map((record) =>
+          record.id === editTarget.id ? editedSupplier(record, form) : record,
+        );
+      if (!update(edit)) return;
       toast({
         title: "Supplier Updated",
         description: "The supplier has been successfully updated.",
       });
     } else {
-      if (!save([...suppliers, newSupplier(form, Date.now())])) return;
+      const added = newSupplier(form, Date.now());
+      if (!update((records) => [...records, added])) return;
       toast({
         title: "Supplier Added",
         description: "The new supplier has been successfully added.",
@@ -118,24 +117,12 @@ export default function SuppliersPage() {
             </TableHeader>
             <TableBody>
               {suppliers.map((record, index) => (
-                <TableRow key={rowKeys[index]}>
-                  <TableCell className="font-medium">{record.name}</TableCell>
-                  <TableCell>{record.contact}</TableCell>
-                  <TableCell>{record.email}</TableCell>
-                  <TableCell>{record.phone}</TableCell>
-                  <TableCell>
-                    <div className="flex space-x-2">
-                      <Button variant="ghost" size="sm" onClick={() => startEdit(record)}>
-                        <Pencil className="h-4 w-4" />
-                        <span className="sr-only">Edit</span>
-                      </Button>
-                      <Button variant="ghost" size="sm" onClick={() => handleDelete(record.id)}>
-                        <Trash2 className="h-4 w-4" />
-                        <span className="sr-only">Delete</span>
-                      </Button>
-                    </div>
-                  </TableCell>
-                </TableRow>
+                <SupplierRow
+                  key={rowKeys[index]}
+                  record={record}
+                  onEdit={startEdit}
+                  onDelete={handleDelete}
+                />
               ))}
             </TableBody>
           </Table>

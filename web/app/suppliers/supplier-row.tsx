@@ -1,0 +1,41 @@
+import * as React from "react";
+import { Pencil, Trash2 } from "lucide-react";
+
+import { Button } from "@/components/ui/button";
+import { TableCell, TableRow } from "@/components/ui/table";
+
+import type { SupplierRecord } from "./supplier-record";
+
+export type SupplierRowProps = {
+  record: SupplierRecord;
+  onEdit: (record: SupplierRecord) => void;
+  onDelete: (id: number) => void;
+};
+
+// Memoised: a change to one record, or typing in the dialog, re-renders no other row.
+export const SupplierRow = React.memo(function SupplierRow({
+  record,
+  onEdit,
+  onDelete,
+}: SupplierRowProps) {
+  return (
+    <TableRow>
+      <TableCell className="font-medium">{record.name}</TableCell>
+      <TableCell>{record.contact}</TableCell>
+      <TableCell>{record.email}</TableCell>
+      <TableCell>{record.phone}</TableCell>
+      <TableCell>
+        <div className="flex space-x-2">
+          <Button variant="ghost" size="sm" onClick={() => onEdit(record)}>
+            <Pencil className="h-4 w-4" />
+            <span className="sr-only">Edit</span>
+          </Button>
+          <Button variant="ghost" size="sm" onClick={() => onDelete(record.id)}>
+            <Trash2 className="h-4 w-4" />
+            <span className="sr-only">Delete</span>
+          </Button>
+        </div>
+      </TableCell>
+    </TableRow>
+  );
+});
