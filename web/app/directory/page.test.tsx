@@ -1,15 +1,8 @@
 import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { departmentOptions } from "./filter-employees";
 import EmployeeDirectoryPage from "./page";
-
-beforeAll(() => {
-  // jsdom lacks what the select primitive calls on open.
-  Element.prototype.hasPointerCapture ??= () => false;
-  Element.prototype.releasePointerCapture ??= () => {};
-  Element.prototype.scrollIntoView ??= () => {};
-});
 
 const bodyRows = () => screen.getAllByRole("row").slice(1);
 const rowNames = () =>

@@ -1,6 +1,6 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 
 import { Header } from "@/app/layout/header";
 
@@ -11,15 +11,6 @@ vi.mock("@/lib/router", () => ({
 }));
 
 afterEach(() => vi.useRealTimers());
-
-beforeAll(() => {
-  // jsdom has no layout observer; the tooltip and scroll area only need it to exist.
-  globalThis.ResizeObserver ??= class {
-    observe() {}
-    unobserve() {}
-    disconnect() {}
-  };
-});
 
 async function openChangelog() {
   const user = userEvent.setup();

@@ -1,20 +1,12 @@
 import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import ProductCatalogPage from "./page";
 import { productCodes } from "./product-codes";
 
 const navigate = vi.hoisted(() => vi.fn());
 vi.mock("@/lib/router", () => ({ useNavigate: () => navigate }));
 
-beforeAll(() => {
-  // jsdom has no ResizeObserver, which the scroll area watches its content with.
-  globalThis.ResizeObserver ??= class {
-    observe() {}
-    unobserve() {}
-    disconnect() {}
-  };
-});
 beforeEach(() => navigate.mockReset());
 afterEach(() => vi.restoreAllMocks());
 

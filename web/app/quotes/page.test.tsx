@@ -1,6 +1,6 @@
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
 import { spyOnToast } from "@/test/toast-spy";
 
@@ -9,13 +9,6 @@ import QuotesPage from "./page";
 vi.mock("virtual:tools-password", async () =>
   (await import("@/test/password-fixture")).pinnedToolsPassword("Quill719!"),
 );
-
-beforeAll(() => {
-  // jsdom lacks what the select primitive calls on open.
-  Element.prototype.hasPointerCapture ??= () => false;
-  Element.prototype.releasePointerCapture ??= () => {};
-  Element.prototype.scrollIntoView ??= () => {};
-});
 
 const toastSpy = spyOnToast();
 const suppliers = [
