@@ -18,20 +18,14 @@ export function addCsvRow(rows: CsvRows, prefix: string, email: string): void {
   rows.emails.push(escapeQuotes(email));
 }
 
-// A value of 1 or less (0, fractions, negatives) gives one row per chunk.
-export function chunkRows({ prefixes, emails }: CsvRows, entriesPerFile: number): string[] {
-  const chunks: string[] = [];
-  let parts = [csvHeader + "\n"];
-  let count = 0;
-  for (let i = 0; i < emails.length; i++) {
-    parts.push(prefixes[i], emails[i], '"\n');
-    count += 1;
-    if (count >= entriesPerFile) {
-      chunks.push(parts.join(""));
-      parts = [csvHeader + "\n"];
-      count = 0;
-    }
+// One CSV text per `entriesPerFile` rows, the header first in each. A value of 1 or less (0,
+// fractions, negatives) gives one row per chunk; a fraction above 1 counts up (2.5 gives three).
+export function* csvChunks({ prefixes, emails }: CsvRows, entriesPerFile: number) {
+  const size = entriesPerFile <= 1 ? 1 : Math.ceil(entriesPerFile);
+  for (let from = 0; from < emails.length; from += size) {
+    let text = csvHeader + "\n";
+    const to = Math.min(from + size, emails.length);
+    for (let i = from; i < to; i++) text += prefixes[i] + emails[i] + '"\n';
+    yield text;
   }
-  if (count > 0) chunks.push(parts.join(""));
-  return chunks;
 }

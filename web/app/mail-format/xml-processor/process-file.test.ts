@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { addCsvRow, chunkRows, csvField, csvPrefix, emptyCsvRows } from "./csv";
+import { addCsvRow, csvChunks, csvField, csvPrefix, emptyCsvRows } from "./csv";
 import { processFile } from "./process-file";
 import { processRows } from "./process-rows";
 import { extractEmails, parseSpreadsheet, readRows } from "./spreadsheet";
@@ -199,7 +199,7 @@ describe("extractEmails", () => {
   });
 });
 
-describe("chunkRows", () => {
+describe("csvChunks", () => {
   const lines = (count: number) => {
     const rows = emptyCsvRows();
     for (let i = 0; i < count; i++) addCsvRow(rows, csvPrefix(`B${i}`), `e${i}@x.example`);
@@ -216,14 +216,14 @@ describe("chunkRows", () => {
     [50, 0, []],
     [3, 6, [3, 3]],
   ])("%d per file, %d rows", (perFile, count, expected) => {
-    expect(sizes(chunkRows(lines(count), perFile))).toEqual(expected);
+    expect(sizes([...csvChunks(lines(count), perFile)])).toEqual(expected);
   });
 
   it("quotes fields with their quotes doubled, line breaks and formulas kept", () => {
     const rows = emptyCsvRows();
     addCsvRow(rows, csvPrefix('A\n"B"'), '"q"@x');
     addCsvRow(rows, csvPrefix("=SUM(A1)"), "=1@x");
-    expect(chunkRows(rows, 50)).toEqual([
+    expect([...csvChunks(rows, 50)]).toEqual([
       'Business Name,Email\n"A\n""B""","""q""@x"\n"=SUM(A1)","=1@x"\n',
     ]);
     expect(csvField('"')).toBe('""""');

@@ -1,4 +1,4 @@
-import { addCsvRow, chunkRows, csvPrefix, emptyCsvRows } from "./csv";
+import { addCsvRow, csvChunks, csvPrefix, emptyCsvRows } from "./csv";
 import { readRows, type Sheet, type SheetCursor } from "./spreadsheet";
 
 export type RunOptions = {
@@ -17,7 +17,7 @@ export type RunResult = {
 
 export type Progress = (done: number, total: number) => void;
 
-const sliceRows = 1024;
+const sliceRows = 256;
 const sliceMs = 50;
 
 // Hands the thread back to the page between slices, so a large file shows progress.
@@ -29,8 +29,10 @@ export async function processRows(
   onProgress?: Progress,
 ): Promise<RunResult> {
   const known = new Set(options.known);
-  // Pieces joined once at the end; a large sheet makes hundreds of thousands of them.
+  // The debug text grows as one string per slice, joined once at the end: a large sheet gives
+  // hundreds of thousands of lines, and a piece per line would each be one more to collect.
   const debug = ["Existing emails before processing: " + known.size + "\n\n"];
+  let debugSlice = "";
   const allRows = emptyCsvRows();
   const newRows = emptyCsvRows();
   const fileEmails = new Set<string>();
@@ -38,30 +40,40 @@ export async function processRows(
   const visit = (businessName: string, emails: readonly string[]) => {
     const prefix = csvPrefix(businessName);
     for (const email of emails) {
-      const exists = known.has(email);
       addCsvRow(allRows, prefix, email);
       fileEmails.add(email);
-      if (exists) {
-        debug.push("Email: ", email, ", Exists in history: true\n");
+      const knownBefore = known.size;
+      known.add(email);
+      if (known.size === knownBefore) {
+        debugSlice += "Email: " + email + ", Exists in history: true\n";
       } else {
-        debug.push("Email: ", email, ", Exists in history: false\nAdding new email: ", email, "\n");
+        debugSlice +=
+          "Email: " + email + ", Exists in history: false\nAdding new email: " + email + "\n";
         addCsvRow(newRows, prefix, email);
-        known.add(email);
       }
     }
   };
 
+  // Every slice, the parse's task included, ends within about `sliceMs`.
+  let sliceStart = -Infinity;
+  const due = () => onProgress !== undefined && performance.now() - sliceStart > sliceMs;
+  const handBack = async () => {
+    await nextTask();
+    sliceStart = performance.now();
+  };
+
   const total = sheet.rows.length;
   const cursor: SheetCursor = { row: 0, cell: 0 };
-  let sliceStart = performance.now();
   while (cursor.row < total) {
-    if (onProgress && performance.now() - sliceStart > sliceMs) {
-      onProgress(cursor.row, total);
-      await nextTask();
-      sliceStart = performance.now();
+    if (due()) {
+      debug.push(debugSlice);
+      debugSlice = "";
+      onProgress?.(cursor.row, total);
+      await handBack();
     }
     readRows(sheet, cursor, cursor.row + sliceRows, visit);
   }
+  debug.push(debugSlice);
 
   const allCount = allRows.emails.length;
   const newCount = newRows.emails.length;
@@ -72,8 +84,16 @@ export async function processRows(
     "Total new unique emails: " + newCount + "\n",
   );
   const output = options.onlyNew ? newRows : allRows;
+  const chunks: string[] = [];
+  for (const chunk of csvChunks(output, options.entriesPerFile)) {
+    chunks.push(chunk);
+    if (due()) {
+      onProgress?.(total, total);
+      await handBack();
+    }
+  }
   return {
-    chunks: chunkRows(output, options.entriesPerFile),
+    chunks,
     rowCount: output.emails.length,
     debug: debug.join(""),
     fileEmails,

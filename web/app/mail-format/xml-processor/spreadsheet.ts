@@ -28,31 +28,32 @@ export type RowVisitor = (businessName: string, emails: readonly string[]) => vo
 
 const preceding = 2; // Node.DOCUMENT_POSITION_PRECEDING
 
+// Most cells are their row's children; only the others need the ancestor walk.
+const inRow = (row: Element, cell: Element) => cell.parentNode === row || row.contains(cell);
+
 // Reads rows up to `untilRow`, calling `visit` for each row that yields an e-mail (the list is
 // reused for the next row). A subtree is one unbroken run in document order, so one pass over
 // the document's cell list finds every row's cells; a cell list per row costs several times
-// the parse, and so does holding every cell's wrapper alive.
+// the parse, and so does holding every cell's wrapper alive. The cell list is read up to the
+// first missing index, never counted: counting is one more walk of the whole document.
 export function readRows(sheet: Sheet, cursor: SheetCursor, untilRow: number, visit: RowVisitor) {
   const { rows, cells } = sheet;
-  const cellCount = cells.length;
+  const cellAt = (index: number) => cells[index] as Element | undefined;
   const end = Math.min(untilRow, rows.length);
   const emails: string[] = [];
   let next = cursor.cell;
   for (let r = cursor.row; r < end; r++) {
     const row = rows[r];
-    while (next < cellCount) {
-      const cell = cells[next];
-      if (row.contains(cell) || !(row.compareDocumentPosition(cell) & preceding)) break;
-      next++;
+    let cell = cellAt(next);
+    while (cell && !inRow(row, cell) && row.compareDocumentPosition(cell) & preceding) {
+      cell = cellAt(++next);
     }
     let i = next;
-    if (i < cellCount && row.contains(cells[i])) {
+    if (cell && inRow(row, cell)) {
       // The business name is always the first cell; only later cells are searched.
-      const nameCell = cells[i++];
+      const nameCell = cell;
       emails.length = 0;
-      for (; i < cellCount; i++) {
-        const cell = cells[i];
-        if (!row.contains(cell)) break;
+      for (cell = cellAt(++i); cell && inRow(row, cell); cell = cellAt(++i)) {
         const text = cell.textContent ?? "";
         if (text.includes("@")) extractEmails(text, emails);
       }
