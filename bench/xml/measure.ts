@@ -1,13 +1,99 @@
-import { processBytes } from "../../web/app/mail-format/xml-processor/process-file";
+import { declaresEntities } from "../../web/app/mail-format/xml-processor/declared-entities";
+import { decodeText } from "../../web/app/mail-format/xml-processor/decode-text";
+import {
+  addToHistory,
+  clearHistory,
+  makeHistoryEntry,
+} from "../../web/app/mail-format/xml-processor/history";
+import {
+  processBytes,
+  type RunProgress,
+} from "../../web/app/mail-format/xml-processor/process-file";
+import { processRows } from "../../web/app/mail-format/xml-processor/process-rows";
+import { parseSpreadsheet, readRows } from "../../web/app/mail-format/xml-processor/spreadsheet";
 import { generateSheet } from "./sheet";
 
-export type Kind = "parse" | "read" | "card";
+export type Kind = "parse" | "read" | "card" | "phases";
 
-export type Sample = { kind: Kind; ms: number; bytes: number; emails: number };
+export type Sample = {
+  kind: Kind;
+  ms: number;
+  bytes: number;
+  emails: number;
+  // card: the longest page-thread task on its path, the parse itself left out; the history write
+  longestTask?: number;
+  historyWrite?: number;
+  historyKept?: boolean;
+  // phases: each step of the card's path on its own
+  phases?: Record<string, number>;
+};
+
+const options = () => ({ entriesPerFile: 50, onlyNew: true, known: new Set<string>() });
+
+// Every task the card's path runs on the page thread, from timestamps taken where it hands the
+// thread back (its progress calls) and around the engine's parse.
+function watchTasks() {
+  const parser = DOMParser.prototype;
+  const parse = parser.parseFromString;
+  let parseMs = 0;
+  parser.parseFromString = function (this: DOMParser, ...args) {
+    const start = performance.now();
+    try {
+      return parse.apply(this, args);
+    } finally {
+      parseMs += performance.now() - start;
+    }
+  };
+  let taskStart = performance.now();
+  let longest = 0;
+  const end = () => {
+    longest = Math.max(longest, performance.now() - taskStart - parseMs);
+    parseMs = 0;
+  };
+  return {
+    // Called where the path yields: this task ends, and the next one starts with the callback
+    // queued here, which runs just before the path's own (it waits for a frame before parsing).
+    yielded(progress: RunProgress) {
+      end();
+      const stamp = () => setTimeout(() => (taskStart = performance.now()), 0);
+      if (progress.phase === "parsing") requestAnimationFrame(stamp);
+      else stamp();
+    },
+    finish() {
+      end();
+      parser.parseFromString = parse;
+      return longest;
+    },
+  };
+}
+
+function timePhases(text: string, bytes: Uint8Array): Promise<Record<string, number>> {
+  const phases: Record<string, number> = {};
+  const time = <T>(name: string, run: () => T): T => {
+    const start = performance.now();
+    const value = run();
+    phases[name] = performance.now() - start;
+    return value;
+  };
+  const decoded = time("decode", () => decodeText(bytes));
+  if (decoded !== text) throw new Error("decode changed the text");
+  time("entity check", () => declaresEntities(decoded));
+  const doc = time("bare parse", () => new DOMParser().parseFromString(decoded, "text/xml"));
+  void doc;
+  const parsed = time("parse and error check", () => parseSpreadsheet(decoded));
+  if (!parsed.ok) throw new Error(parsed.problem);
+  time("rows and cells", () => readRows(parsed.sheet, { row: 0, cell: 0 }, Infinity, () => {}));
+  const start = performance.now();
+  return processRows(parsed.sheet, options()).then(() => {
+    phases["rows, debug text and chunks"] = performance.now() - start;
+    return phases;
+  });
+}
 
 // One timing on a freshly generated sheet, so no earlier document's garbage is in the way.
 // "card" is the card's own path from the file's bytes: decode, parse, extract, chunk, with
-// progress; reading the file is timed on its own ("read").
+// progress; reading the file is timed on its own ("read"), and so is the history write that
+// follows a run.
 export async function measure(kind: Kind, rows: number): Promise<Sample> {
   const text = generateSheet(rows);
   const file = new Blob([text], { type: "text/xml" });
@@ -20,13 +106,29 @@ export async function measure(kind: Kind, rows: number): Promise<Sample> {
   }
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (kind === "read") return { kind, ms: performance.now() - start, bytes: file.size, emails: 0 };
+  if (kind === "phases") {
+    const phases = await timePhases(text, bytes);
+    return { kind, ms: 0, bytes: file.size, emails: 0, phases };
+  }
+  const tasks = watchTasks();
   start = performance.now();
-  const outcome = await processBytes(
-    bytes,
-    { entriesPerFile: 50, onlyNew: true, known: new Set() },
-    () => {},
-  );
+  const outcome = await processBytes(bytes, options(), (progress) => tasks.yielded(progress));
   const ms = performance.now() - start;
+  const longestTask = tasks.finish();
   if (!outcome.ok) throw new Error(outcome.problem);
-  return { kind, ms, bytes: file.size, emails: outcome.result.rowCount };
+  const { result } = outcome;
+  const entry = makeHistoryEntry(new Date(), "sheet.xml", result.chunks, result.fileEmails);
+  const history = clearHistory();
+  start = performance.now();
+  let historyKept = true;
+  try {
+    addToHistory(history, entry);
+  } catch {
+    // Past the storage quota: the card says so, and the write took its time all the same.
+    historyKept = false;
+  }
+  const historyWrite = performance.now() - start;
+  clearHistory();
+  const emails = result.rowCount;
+  return { kind, ms, bytes: file.size, emails, longestTask, historyWrite, historyKept };
 }

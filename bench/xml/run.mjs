@@ -1,5 +1,7 @@
 // Times the XML card's processing of a generated 100,000-row spreadsheet beside the bare
-// DOMParser parse of the same text, in one run, and prints the ratio (goal: at most 1.5x).
+// DOMParser parse of the same text, in one run, and prints the ratio (goal: at most 1.3x), each
+// step of the card's path on its own, the longest page-thread task outside the parse (goal: at
+// most 100 ms) and the history write that follows a run.
 // Usage: [QUORVALE_BINARY=<executable>] node bench/xml/run.mjs [--jsdom] [rows] [rounds]
 // Without --jsdom it runs in the application's own web view (the executable defaults to
 // build/quorvale) under the e2e harness's virtual display, in a new application process for
@@ -27,6 +29,9 @@ async function bundle() {
     configFile: false,
     logLevel: "silent",
     root: here,
+    // The history module reaches the toasts, and with them React.
+    define: { "process.env.NODE_ENV": JSON.stringify("production") },
+    resolve: { alias: { "@": path.join(root, "web") } },
     build: {
       outDir,
       emptyOutDir: true,
@@ -87,23 +92,34 @@ const code = await bundle();
 const useWebView = !forceJsdom && existsSync(path.join(root, "e2e/harness.mjs"));
 const engine = useWebView ? "application web view" : "jsdom (fallback, not the web view's engine)";
 const runner = useWebView ? await inWebView(code) : await inJsdom(code);
-const times = { parse: [], card: [], read: [] };
+const times = { parse: [], card: [], read: [], longestTask: [], historyWrite: [] };
+const phases = {};
 let last;
+let historyKept;
 try {
   for (let round = 0; round < rounds; round++) {
     // Alternate the order, so neither side always runs on a warmer engine.
     for (const kind of round % 2 ? ["card", "parse", "read"] : ["parse", "card", "read"]) {
       last = await runner.sample(kind);
       times[kind].push(last.ms);
-      if (kind === "card") console.log(`round ${round + 1}: e-mail rows ${last.emails}`);
+      if (kind === "card") {
+        times.longestTask.push(last.longestTask);
+        times.historyWrite.push(last.historyWrite);
+        historyKept = last.historyKept;
+        console.log(`round ${round + 1}: e-mail rows ${last.emails}`);
+      }
     }
+    const { phases: steps } = await runner.sample("phases");
+    for (const [name, ms] of Object.entries(steps)) (phases[name] ??= []).push(ms);
   }
 } finally {
   await runner.stop();
 }
 const parse = median(times.parse);
 const card = median(times.card);
+const loadAverage = readFileSync("/proc/loadavg", "utf8").trim();
 console.log(`engine: ${engine}`);
+console.log(`load average: ${loadAverage}`);
 console.log(`rows: ${rows}, bytes: ${last.bytes}, rounds: ${rounds}`);
 console.log(`reading the file:     ${median(times.read).toFixed(1)} ms (median, not in the ratio)`);
 console.log(
@@ -112,4 +128,17 @@ console.log(
 console.log(
   `card processing:      ${card.toFixed(1)} ms (median of ${times.card.map(Math.round).join(", ")})`,
 );
-console.log(`ratio: ${(card / parse).toFixed(2)}x (goal <= 1.5x)`);
+console.log("steps of the card's path, each on its own (medians):");
+const steps = [
+  "decode",
+  "entity check",
+  "bare parse",
+  "parse and error check",
+  "rows and cells",
+  "rows, debug text and chunks",
+];
+for (const name of steps) console.log(`  ${name}: ${median(phases[name]).toFixed(1)} ms`);
+console.log(`longest task outside the parse: ${Math.round(median(times.longestTask))} ms`);
+const kept = historyKept ? "kept" : "refused: past the storage quota";
+console.log(`history write: ${median(times.historyWrite).toFixed(1)} ms (one setItem; ${kept})`);
+console.log(`ratio: ${(card / parse).toFixed(2)}x (goal <= 1.3x)`);
