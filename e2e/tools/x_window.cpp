@@ -44,6 +44,13 @@ std::string window_title(Display* display, Window window) {
   return title;
 }
 
+// A window may be destroyed between listing it and asking about it (the toolkit makes and drops
+// short-lived windows as it starts); asking then fails, and the window simply does not count.
+XErrorHandler g_default_x_error_handler = nullptr;
+int ignore_vanished_windows(Display* display, XErrorEvent* error) {
+  return error->error_code == BadWindow ? 0 : g_default_x_error_handler(display, error);
+}
+
 // Every mapped top-level window with this title, in stacking order.
 std::vector<Window> find_windows(Display* display, const std::string& title) {
   Window root_return, parent;
@@ -253,6 +260,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "x_window: cannot open the display\n");
     return 2;
   }
+  g_default_x_error_handler = XSetErrorHandler(ignore_vanished_windows);
   Window window = 0;
   for (int tries = 0; tries < 100 && window == 0; ++tries) {
     window = find_window(display, argv[2]);
