@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "host/allocation_failure.h"
 #include "host/failure_report.h"
 #include "host/result_slot.h"
 #include "host/source_location.h"
@@ -60,6 +61,9 @@ Result<T> run_factory(const Factory<T>& factory) {
   } catch (const std::exception& error) {
     report_exception(error.what());
     return Error{error.what()};
+  } catch (...) {
+    report_exception("unknown exception");
+    return Error{"unknown exception"};
   }
 }
 
@@ -67,7 +71,11 @@ template <typename T>
 void* context_thread_entry(void* raw) {
   std::unique_ptr<ThreadStart<T>> start(static_cast<ThreadStart<T>*>(raw));
   name_this_thread(kContextThreadName);
-  start->slot->fill(run_factory(start->factory));
+  Result<T> result = [&] {
+    const AbortOnAllocationFailure out_of_memory_ends_the_process;
+    return run_factory(start->factory);
+  }();
+  start->slot->fill(std::move(result));
   return nullptr;
 }
 

@@ -6,9 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <new>
 #include <string>
 
+#include "host/allocation_failure.h"
 #include "host/context_thread.h"
 #include "host/failure_report.h"
 #include "host/host.h"
@@ -18,6 +21,7 @@ namespace quorvale::host {
 namespace {
 
 using ::testing::ExitedWithCode;
+using ::testing::KilledBySignal;
 
 constexpr int kShellStarted = 7;
 
@@ -62,6 +66,51 @@ TEST_F(HostRun, ExceptionWhileBuildingIsAFailureOfTheContextThread) {
   EXPECT_EXIT(process_main(std::move(throwing)), ExitedWithCode(101),
               "^thread 'context-builder' failed at [^\n]*\nunexpected error: boom\n.*"
               "the generated application context failed during its creation\n$");
+}
+
+TEST_F(HostRun, AnythingThrownWhileBuildingIsAFailureOfTheContextThread) {
+  HostSeams throwing = seams();
+  throwing.build_context = []() -> Result<ApplicationContext> { throw 42; };
+  EXPECT_EXIT(process_main(std::move(throwing)), ExitedWithCode(101),
+              "^thread 'context-builder' failed at [^\n]*\nunexpected error: unknown exception\n.*"
+              "the generated application context failed during its creation\n$");
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVALE_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVALE_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// A size no allocator can give, hidden from the optimiser.
+std::size_t impossible_size() {
+  volatile std::size_t size = std::size_t{1} << 62;
+  return size;
+}
+
+TEST_F(HostRun, MemoryExhaustionWhileBuildingAbortsNamingTheSize) {
+#ifdef QUORVALE_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's allocator reports the size itself";
+#endif
+  HostSeams exhausting = seams();
+  exhausting.build_context = []() -> Result<ApplicationContext> {
+    ::operator delete(::operator new(impossible_size()));
+    return Error{"not reached"};
+  };
+  EXPECT_EXIT(process_main(std::move(exhausting)), KilledBySignal(SIGABRT),
+              "^memory allocation of 4611686018427387904 bytes failed\n$");
+}
+
+TEST(AllocationFailure, OutsideTheContextThreadItIsAnOrdinaryException) {
+#ifdef QUORVALE_ADDRESS_SANITIZER
+  GTEST_SKIP() << "the sanitizer's allocator reports the size itself";
+#endif
+  EXPECT_THROW(::operator delete(::operator new(impossible_size())), std::bad_alloc);
+  { const AbortOnAllocationFailure scope; }
+  EXPECT_THROW(::operator delete(::operator new(impossible_size())), std::bad_alloc)
+      << "the scope ends with its object";
 }
 
 TEST_F(HostRun, ThreadCallFailuresAreFatalOnTheMainThread) {
