@@ -1,9 +1,12 @@
-// One process per user-data folder, and a folder this process cannot write in is refused: two
-// writers on one profile, or a profile that keeps nothing, would lose the user's records.
+// Nothing lost without a word: one process per user-data folder, a folder this process cannot
+// write in refused (two writers on one profile, or a profile that keeps nothing, would lose the
+// user's records), and a download that fails leaves no empty file behind.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { once } from "node:events";
+import { existsSync } from "node:fs";
 import { chmod, mkdir, readdir, writeFile } from "node:fs/promises";
+import http from "node:http";
 import path from "node:path";
 import { test } from "node:test";
 
@@ -31,7 +34,7 @@ async function withDisplayAndProfile(t) {
 // A private session bus, as a desktop session has one.
 async function startSessionBus(t) {
   const daemon = spawn("dbus-daemon", ["--session", "--nofork", "--print-address=1"], {
-    stdio: ["ignore", "pipe", "inherit"],
+    stdio: ["ignore", "pipe", "ignore"],
   });
   t.after(() => daemon.kill());
   let address = "";
@@ -129,4 +132,56 @@ test("a user-data folder this process cannot write in fails the set-up before an
     );
     assert.deepEqual(await readdir(profile.userDataFolder), before);
   }
+});
+
+// A download whose connection breaks after the engine has begun writing it.
+async function startBrokenDownloadServer(t, name) {
+  let requests = 0;
+  let breakNow;
+  const broken = new Promise((resolve) => (breakNow = resolve));
+  const server = http.createServer(async (request, response) => {
+    requests += 1;
+    response.writeHead(200, {
+      "Content-Type": "application/octet-stream",
+      "Content-Disposition": `attachment; filename="${name}"`,
+      "Content-Length": String(1 << 20),
+    });
+    response.write(Buffer.alloc(64 * 1024, 0x61));
+    await broken;
+    request.socket.destroy();
+  });
+  server.listen(0, "127.0.0.1");
+  await once(server, "listening");
+  t.after(() => {
+    breakNow();
+    server.closeAllConnections();
+    server.close();
+  });
+  return {
+    url: `http://127.0.0.1:${server.address().port}/${name}`,
+    requests: () => requests,
+    breakNow,
+  };
+}
+
+test("a download that fails leaves no file behind and says why on standard error", async (t) => {
+  const app = await openApp(t);
+  const name = "partial-report.csv";
+  const server = await startBrokenDownloadServer(t, name);
+  await app.inPage((url) => {
+    const link = document.createElement("a");
+    link.href = url;
+    document.body.append(link);
+    link.click();
+  }, server.url);
+  const reserved = path.join(app.profile.downloads, name);
+  await waitFor(() => existsSync(reserved), { timeout: 30000, what: "the reserved file" });
+  server.breakNow();
+  const line = `the download ${reserved} failed: `;
+  await waitFor(() => app.server.log().includes(line), {
+    timeout: 30000,
+    what: "the failure line",
+  });
+  assert.deepEqual(await readdir(app.profile.downloads), []);
+  assert.match(app.server.log(), new RegExp(`${line.replace(/[.()]/g, "\\$&")}[^\\n]+\\n`));
 });

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/c_boundary.h"
+
 namespace quorvale::shell {
 namespace {
 
@@ -12,9 +14,7 @@ WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer user_data) 
   return static_cast<AutomationTarget*>(user_data)->view;
 }
 
-void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
-                           gpointer user_data) {
-  auto& target = *static_cast<AutomationTarget*>(user_data);
+void describe_session(WebKitAutomationSession* session, AutomationTarget& target) {
   guint64 major = 0, minor = 0, micro = 0;
   std::sscanf(target.version.c_str(),
               "%" G_GUINT64_FORMAT ".%" G_GUINT64_FORMAT ".%" G_GUINT64_FORMAT, &major, &minor,
@@ -24,6 +24,15 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
   webkit_application_info_set_version(info, major, minor, micro);
   webkit_automation_session_set_application_info(session, info);
   webkit_application_info_unref(info);
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,
+                           gpointer user_data) {
+  auto& target = *static_cast<AutomationTarget*>(user_data);
+  // Without its description the session still drives the view.
+  at_c_boundary(
+      "an automation session could not be described", nullptr,
+      [&] { describe_session(session, target); }, [] {});
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), &target);
 }
 

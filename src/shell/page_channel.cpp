@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "shell/c_boundary.h"
 #include "shell/page_origin.h"
 
 namespace quorvale::shell {
@@ -43,11 +44,14 @@ std::string string_property(JSCValue* object, const char* name) {
   return text;
 }
 
-gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
-                 gpointer user_data) {
-  const auto& state = *static_cast<const ChannelState*>(user_data);
+void refuse(WebKitScriptMessageReply* reply) {
+  webkit_script_message_reply_return_error_message(reply, std::string(kNotAllowed).c_str());
+}
+
+gboolean answer_call(JSCValue* message, WebKitScriptMessageReply* reply,
+                     const ChannelState& state) {
   if (!jsc_value_is_object(message)) {
-    webkit_script_message_reply_return_error_message(reply, std::string(kNotAllowed).c_str());
+    refuse(reply);
     return TRUE;
   }
   const std::string command = string_property(message, "cmd");
@@ -55,7 +59,7 @@ gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessa
   const char* page = webkit_web_view_get_uri(state.view);
   const CallOrigin origin = origin_of_page(page != nullptr ? page : "");
   if (key != state.invoke_key || !state.authority->allows(command, state.window_label, origin)) {
-    webkit_script_message_reply_return_error_message(reply, std::string(kNotAllowed).c_str());
+    refuse(reply);
     return TRUE;
   }
   // The grant covers the shell's core commands; no page of this application calls them, so
@@ -63,6 +67,18 @@ gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessa
   const std::string unavailable = command + " is not available";
   webkit_script_message_reply_return_error_message(reply, unavailable.c_str());
   return TRUE;
+}
+
+gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                 gpointer user_data) {
+  const auto& state = *static_cast<const ChannelState*>(user_data);
+  return at_c_boundary(
+      "a page call could not be answered", nullptr,
+      [&] { return answer_call(message, reply, state); },
+      [&] {
+        webkit_script_message_reply_return_error_message(reply, "internal error");
+        return TRUE;
+      });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "manifest/road/asset_road.h"
 #include "manifest/road/origin.h"
+#include "shell/c_boundary.h"
 #include "shell/request_record.h"
 
 namespace quorvale::shell {
@@ -74,14 +75,27 @@ void finish(WebKitURISchemeRequest* request, const AssetResponse& answer) {
   webkit_uri_scheme_request_finish_with_response(request, response);
 }
 
+// Made of C calls only, so it cannot fail where the road just did.
+void finish_with_server_error(WebKitURISchemeRequest* request) {
+  g_autoptr(GInputStream) empty = g_memory_input_stream_new();
+  g_autoptr(WebKitURISchemeResponse) response = webkit_uri_scheme_response_new(empty, 0);
+  webkit_uri_scheme_response_set_status(response, 500, "Internal Server Error");
+  webkit_uri_scheme_request_finish_with_response(request, response);
+}
+
 void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
   const auto& store = *static_cast<const EmbeddedAssetStore*>(user_data);
-  Result<AssetRequest> converted = convert_request(request);
-  if (!converted.ok()) {
-    finish(request, AssetResponse{.status = 400, .headers = {}, .body = {}});
-    return;
-  }
-  finish(request, handle_asset_request(store, converted.value(), kAppOrigin));
+  at_c_boundary(
+      "a request could not be answered", webkit_uri_scheme_request_get_uri(request),
+      [&] {
+        Result<AssetRequest> converted = convert_request(request);
+        if (!converted.ok()) {
+          finish(request, AssetResponse{.status = 400, .headers = {}, .body = {}});
+          return;
+        }
+        finish(request, handle_asset_request(store, converted.value(), kAppOrigin));
+      },
+      [&] { finish_with_server_error(request); });
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "shell/view_guards.h"
 
+#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "shell/c_boundary.h"
 #include "shell/download_names.h"
 
 namespace quorvale::shell {
@@ -115,25 +118,48 @@ DownloadReservations& download_reservations() {
   return reservations;
 }
 
+// "finished" follows a failure too.
 void on_download_finished(WebKitDownload*, gpointer path) {
   download_reservations().release(*static_cast<const std::string*>(path));
 }
 
-gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer) {
-  const auto path =
-      download_reservations().reserve(download_folders(), suggested != nullptr ? suggested : "");
+// The reserved file, or whatever of the download reached it, is no download: it goes, and the
+// reason is told, since the page itself never learns of it.
+void on_download_failed(WebKitDownload*, GError* error, gpointer data) {
+  const auto& path = *static_cast<const std::string*>(data);
+  g_remove(path.c_str());
+  std::fprintf(stderr, "the download %s failed: %s\n", path.c_str(),
+               error != nullptr ? error->message : "unknown reason");
+  std::fflush(stderr);
+}
+
+gboolean place_download(WebKitDownload* download, const char* suggested) {
+  const auto path = download_reservations().reserve(download_folders(), suggested);
   if (!path) {
     webkit_download_cancel(download);
     return TRUE;
   }
-  // The reserved empty file is ours; the engine may replace it. "finished" also follows a failure.
+  // The reserved empty file is ours; the engine may replace it. Both handlers share the path,
+  // which goes with the last of them.
+  auto* shared = new std::string(*path);
+  g_signal_connect(download, "failed", G_CALLBACK(on_download_failed), shared);
   g_signal_connect_data(
-      download, "finished", G_CALLBACK(on_download_finished), new std::string(*path),
+      download, "finished", G_CALLBACK(on_download_finished), shared,
       [](gpointer data, GClosure*) { delete static_cast<std::string*>(data); },
       static_cast<GConnectFlags>(0));
   webkit_download_set_allow_overwrite(download, TRUE);
   webkit_download_set_destination(download, path->c_str());
   return TRUE;
+}
+
+gboolean on_decide_destination(WebKitDownload* download, gchar* suggested, gpointer) {
+  return at_c_boundary(
+      "a download was refused", suggested,
+      [&] { return place_download(download, suggested != nullptr ? suggested : ""); },
+      [&] {
+        webkit_download_cancel(download);
+        return TRUE;
+      });
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
