@@ -165,6 +165,17 @@ function baseEnv(extra) {
 
 // --- plain runs (no WebDriver) -------------------------------------------------------------
 
+// A display and a fresh profile for plain runs, both gone after the test `t`.
+export async function withDisplayAndProfile(t) {
+  const screen = await startDisplay();
+  const profile = await makeProfile();
+  t.after(async () => {
+    await screen.stop();
+    await profile.remove();
+  });
+  return { screen, profile };
+}
+
 // Starts the executable directly; resolves with its status and output once it ends.
 // `whileRunning(child)` may act on it (for example close its window).
 export async function runPlain({ env = {}, args = [], timeout = 30000, whileRunning } = {}) {

@@ -13,23 +13,12 @@ import { test } from "node:test";
 import {
   WINDOW_TITLE,
   binaryPath,
-  makeProfile,
   openApp,
   runPlain,
-  startDisplay,
   waitFor,
+  withDisplayAndProfile,
   xWindow,
 } from "./harness.mjs";
-
-async function withDisplayAndProfile(t) {
-  const screen = await startDisplay();
-  const profile = await makeProfile();
-  t.after(async () => {
-    await screen.stop();
-    await profile.remove();
-  });
-  return { screen, profile };
-}
 
 // A private session bus, as a desktop session has one.
 async function startSessionBus(t) {

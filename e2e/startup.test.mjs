@@ -4,17 +4,7 @@ import { writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { IDENTIFIER, makeProfile, runPlain, startDisplay, xWindow } from "./harness.mjs";
-
-async function withDisplayAndProfile(t) {
-  const screen = await startDisplay();
-  const profile = await makeProfile();
-  t.after(async () => {
-    await screen.stop();
-    await profile.remove();
-  });
-  return { screen, profile };
-}
+import { IDENTIFIER, makeProfile, runPlain, withDisplayAndProfile, xWindow } from "./harness.mjs";
 
 test("without a display it ends with 101 and one clear reason", async (t) => {
   const profile = await makeProfile();
