@@ -1,6 +1,6 @@
 // Times a Link click to the new page painted in the real window, with the route's payload
 // prefetched and without, beside a full document load of the same route, in one run, and
-// prints the medians (goal: prefetched client navigation at most 50 ms).
+// prints the medians (goal: prefetched client navigation at most 20 ms).
 // Usage: QUORVALE_BINARY=<executable> node bench/navigation/run.mjs [rounds]
 // The executable defaults to build/quorvale. Each round starts from a freshly loaded
 // "/procedures" and goes to "/procedures/ra-forms" through its "View detailed procedure" link.
@@ -15,6 +15,8 @@ if (!existsSync(process.env.QUORVALE_BINARY)) {
   console.error(`no executable at ${process.env.QUORVALE_BINARY}; build it first`);
   process.exit(1);
 }
+const { watchLoadAverage } = await import(path.join(here, "..", "load-average.mjs"));
+const loadAverage = watchLoadAverage();
 const { ORIGIN, openApp, sleep, waitFor } = await import(path.join(root, "e2e", "harness.mjs"));
 
 const rounds = Number(process.argv[2] ?? 15);
@@ -115,7 +117,8 @@ try {
   }
   const [prefetched, , full] = rows.map((row) => row[1]);
   console.log(`  prefetched / full load: ${(prefetched / full).toFixed(2)}`);
-  console.log(`  goal (prefetched <= 50 ms): ${prefetched <= 50 ? "met" : "not met"}`);
+  console.log(`  goal (prefetched <= 20 ms): ${prefetched <= 20 ? "met" : "not met"}`);
+  console.log(`  ${loadAverage()}`);
 } finally {
   await app.stop();
 }

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,6 +109,14 @@ void print_weight() {
   }
 }
 
+// How busy the machine was: a figure measured beside other work says little without it.
+std::string load_average() {
+  std::ifstream file("/proc/loadavg");
+  std::string one, five, fifteen;
+  file >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +126,7 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 64 << 20);
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
   benchmark::Initialize(&argc, argv);
+  const std::string load_at_start = load_average();
   print_weight();
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -124,6 +134,8 @@ int main(int argc, char** argv) {
   if (bare > 0) {
     std::printf("road / bare decode: %.3f (goal <= 1.15)\n", reporter.time("BM_Road") / bare);
   }
+  std::printf("load average (1, 5, 15 min): %s at the start, %s at the end\n",
+              load_at_start.c_str(), load_average().c_str());
   benchmark::Shutdown();
   return 0;
 }
