@@ -1,5 +1,6 @@
 import "@/app/globals.css";
 
+import { useLayoutEffect } from "react";
 import { hydrateRoot } from "react-dom/client";
 
 import { App } from "@/app/app";
@@ -7,6 +8,17 @@ import { routes } from "@/app/routes";
 import { ClientRouter, isClientQueryBailout } from "@/lib/router";
 import { findRoute } from "@/lib/router/route";
 import { readStartupData, type StartupData } from "@/lib/router/startup";
+
+// Marks for the start-up benchmark: the script evaluated, the page's module ready, the document
+// hydrated (from here on its links route on the client).
+performance.mark("quorvale:entry");
+
+function HydratedMark() {
+  useLayoutEffect(() => {
+    performance.mark("quorvale:hydrated");
+  }, []);
+  return null;
+}
 
 function documentParsed(): Promise<void> {
   if (document.readyState !== "loading") return Promise.resolve();
@@ -18,6 +30,7 @@ function documentParsed(): Promise<void> {
 async function start(startup: StartupData) {
   const route = startup.route === null ? null : (findRoute(routes, startup.route) ?? null);
   const Page = route ? (await route.load()).default : null;
+  performance.mark("quorvale:page");
   const router = new ClientRouter({
     routes,
     build: startup.build,
@@ -36,7 +49,13 @@ async function start(startup: StartupData) {
         : undefined,
   });
   router.start();
-  hydrateRoot(document, <App router={router} stylesheet={startup.stylesheet} />, {
+  const root = (
+    <>
+      <App router={router} stylesheet={startup.stylesheet} />
+      <HydratedMark />
+    </>
+  );
+  hydrateRoot(document, root, {
     // A query-reading boundary is left to the client on purpose; anything else is worth a line.
     onRecoverableError(error) {
       if (!isClientQueryBailout(error)) console.error(error);
