@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import { zipChunks } from "./zip";
 
 type ZipEntry = {
@@ -43,39 +43,61 @@ function readZip(bytes: Uint8Array) {
 
 const bytesOf = async (blob: Blob) => new Uint8Array(await blob.arrayBuffer());
 
+const dosTime = (hours: number, minutes: number, seconds: number) =>
+  (hours << 11) | (minutes << 5) | (seconds >> 1);
+const dosDate = (year: number, month: number, day: number) =>
+  ((year - 1980) << 9) | (month << 5) | day;
+
 describe("zipChunks", () => {
-  it("stores each chunk uncompressed, named in order, dated at even UTC seconds", async () => {
-    // 23:59:59 UTC on 31 Dec 2025: the DOS fields round the seconds down to 58.
-    const addedAt = new Date(Date.UTC(2025, 11, 31, 23, 59, 59, 500));
-    const blob = await zipChunks(['Business Name,Email\n"Zoë","z@x"\n', "second"], addedAt);
-    expect(blob.type).toBe("application/zip");
-    const zip = readZip(await bytesOf(blob));
-    const time = (23 << 11) | (59 << 5) | (58 >> 1);
-    const date = ((2025 - 1980) << 9) | (12 << 5) | 31;
-    expect(zip.entries).toEqual([
-      {
-        name: "processed_data_1.csv",
-        method: 0,
-        time,
-        date,
-        flags: 0,
-        text: 'Business Name,Email\n"Zoë","z@x"\n',
-      },
-      {
-        name: "processed_data_2.csv",
-        method: 0,
-        time,
-        date,
-        flags: 0,
-        text: "second",
-      },
-    ]);
-    expect(zip).toMatchObject({
-      endSignature: 0x06054b50,
-      entryCount: 2,
-      commentLength: 0,
-    });
+  const zoneAtStart = process.env.TZ;
+  afterEach(() => {
+    process.env.TZ = zoneAtStart;
   });
+
+  // The dates are UTC whatever the machine's zone, on either side of a change of its offset.
+  it.each([
+    ["UTC", Date.UTC(2025, 11, 31, 23, 59, 59, 500), dosDate(2025, 12, 31), dosTime(23, 59, 58)],
+    [
+      "Pacific/Auckland",
+      Date.UTC(2025, 11, 31, 23, 59, 59),
+      dosDate(2025, 12, 31),
+      dosTime(23, 59, 58),
+    ],
+    ["America/New_York", Date.UTC(2026, 0, 1, 2, 0, 1), dosDate(2026, 1, 1), dosTime(2, 0, 0)],
+    // 01:30 UTC is 03:30 summer time; 01:30 local is still winter time in Berlin that night.
+    ["Europe/Berlin", Date.UTC(2025, 2, 30, 1, 30, 0), dosDate(2025, 3, 30), dosTime(1, 30, 0)],
+  ])(
+    "stores each chunk uncompressed, named in order, dated in UTC (%s)",
+    async (zone, at, date, time) => {
+      process.env.TZ = zone;
+      const blob = await zipChunks(['Business Name,Email\n"Zoë","z@x"\n', "second"], new Date(at));
+      expect(blob.type).toBe("application/zip");
+      const zip = readZip(await bytesOf(blob));
+      expect(zip.entries).toEqual([
+        {
+          name: "processed_data_1.csv",
+          method: 0,
+          time,
+          date,
+          flags: 0,
+          text: 'Business Name,Email\n"Zoë","z@x"\n',
+        },
+        {
+          name: "processed_data_2.csv",
+          method: 0,
+          time,
+          date,
+          flags: 0,
+          text: "second",
+        },
+      ]);
+      expect(zip).toMatchObject({
+        endSignature: 0x06054b50,
+        entryCount: 2,
+        commentLength: 0,
+      });
+    },
+  );
 
   it("makes an archive without entries from no chunks", async () => {
     const zip = readZip(await bytesOf(await zipChunks([], new Date(0))));
