@@ -1,10 +1,10 @@
-import { Package, Search } from "lucide-react";
+import { Search } from "lucide-react";
 import { useMemo, useState } from "react";
-import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Input } from "@/components/ui/input";
 import { ScrollArea } from "@/components/ui/scroll-area";
 import { formatMoney } from "@/lib/money";
+import { PackageIcon, PackageIconSymbol } from "./package-icon";
 import { ProductDetailDialog } from "./product-detail-dialog";
 import { productCodes } from "./product-codes";
 import { filterProductCodes, price24mmOf } from "./product-details";
@@ -16,6 +16,7 @@ export default function ProductCatalogPage() {
 
   return (
     <div className="container mx-auto py-4 sm:py-6">
+      <PackageIconSymbol />
       <Card className="mb-6">
         <CardHeader>
           <CardTitle className="text-xl sm:text-2xl">Product Catalog</CardTitle>
@@ -38,20 +39,20 @@ export default function ProductCatalogPage() {
               {filtered.map((code) => {
                 const price = price24mmOf(code);
                 return (
-                  <Button
+                  <button
                     key={code}
-                    variant="outline"
-                    className="h-auto flex-col p-4"
+                    data-slot="button"
+                    className="product-tile"
                     onClick={() => setSelected(code)}
                   >
-                    <Package className="mb-2 text-primary" />
+                    <PackageIcon className="mb-2 text-primary" />
                     <span className="font-medium">{code}</span>
                     {price !== undefined && (
                       <span className="mt-1 text-xs text-muted-foreground">
                         24mm: {formatMoney(price)}
                       </span>
                     )}
-                  </Button>
+                  </button>
                 );
               })}
             </div>
