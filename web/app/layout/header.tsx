@@ -1,12 +1,16 @@
 import * as React from "react";
 import { CircleHelp } from "lucide-react";
 
-import { ChangelogView } from "@/app/layout/changelog";
 import { Button } from "@/components/ui/button";
-import { Dialog, DialogContent, DialogHeader, DialogTitle } from "@/components/ui/dialog";
 import { Tooltip, TooltipContent, TooltipProvider, TooltipTrigger } from "@/components/ui/tooltip";
 import { Link } from "@/lib/router";
 import { cn } from "@/lib/utils";
+import { afterNextFrame } from "@/lib/after-next-frame";
+
+// The dialog is closed until asked for: its script is fetched once the page has shown its first
+// interactive frame, so the start does not wait for it and a click finds it ready.
+const loadChangelogDialog = () => import("@/app/layout/changelog-dialog");
+const ChangelogDialog = React.lazy(loadChangelogDialog);
 
 // Shipped with the pages, so the bar looks the same without a network.
 export const LOGO_SRC = "/logo.svg";
@@ -34,6 +38,8 @@ export function Logo({ className }: { className?: string }) {
 export function Header() {
   const [tooltipOpen, setTooltipOpen] = React.useState(false);
   const [dialogOpen, setDialogOpen] = React.useState(false);
+  const [dialogAsked, setDialogAsked] = React.useState(false);
+  React.useEffect(() => afterNextFrame(() => void loadChangelogDialog()), []);
 
   return (
     <header className="bg-background border-b">
@@ -76,7 +82,14 @@ export function Header() {
                   <li>Improved feedback submission process</li>
                   <li>Enhanced error handling</li>
                 </ul>
-                <Button variant="outline" size="sm" onClick={() => setDialogOpen(true)}>
+                <Button
+                  variant="outline"
+                  size="sm"
+                  onClick={() => {
+                    setDialogAsked(true);
+                    setDialogOpen(true);
+                  }}
+                >
                   View Full Changelog
                 </Button>
               </TooltipContent>
@@ -84,15 +97,11 @@ export function Header() {
           </div>
         </TooltipProvider>
       </div>
-      <Dialog open={dialogOpen} onOpenChange={setDialogOpen}>
-        {/* No description: say so, or the dialog primitive warns about a missing one. */}
-        <DialogContent className="max-w-3xl" aria-describedby={undefined}>
-          <DialogHeader>
-            <DialogTitle>Changelog</DialogTitle>
-          </DialogHeader>
-          <ChangelogView onClose={() => setDialogOpen(false)} />
-        </DialogContent>
-      </Dialog>
+      {dialogAsked && (
+        <React.Suspense fallback={null}>
+          <ChangelogDialog open={dialogOpen} onOpenChange={setDialogOpen} />
+        </React.Suspense>
+      )}
     </header>
   );
 }
