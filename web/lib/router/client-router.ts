@@ -1,5 +1,7 @@
 import type { ComponentType } from "react";
 
+import { afterNextFrame } from "@/lib/after-next-frame";
+
 import { cacheEntryKey, sameOrigin } from "./address";
 import type { RoutePayload } from "./payload";
 import { PayloadCache, type PayloadOutcome } from "./payload-cache";
@@ -27,6 +29,8 @@ export type RouterEnvironment = {
   /** Leaves the client side: the web view opens the address as a whole document. */
   loadDocument: (href: string, replace: boolean) => void;
   logError: (...args: unknown[]) => void;
+  /** Defers work that can wait (a prefetch) past the next frame; without it the work runs now. */
+  afterNextFrame?: (work: () => void) => void;
 };
 
 export type NavigateMode = "push" | "pop";
@@ -52,6 +56,7 @@ export function browserEnvironment(): RouterEnvironment {
     loadDocument: (href, replace) =>
       replace ? window.location.replace(href) : window.location.assign(href),
     logError: (...args) => console.error(...args),
+    afterNextFrame: (work) => void afterNextFrame(work),
   };
 }
 
@@ -127,9 +132,19 @@ export class ClientRouter implements RouterHandle {
   }
 
   prefetch(href: string, options: { priority?: boolean } = {}): void {
+    // A link coming into view is no reason to hold back the frame that shows it.
+    const defer = this.env.afterNextFrame;
+    if (!options.priority && defer) {
+      defer(() => this.prefetchNow(href, false));
+      return;
+    }
+    this.prefetchNow(href, options.priority ?? false);
+  }
+
+  private prefetchNow(href: string, priority: boolean): void {
     const target = this.resolve(href);
     if (!target || this.cache.has(cacheEntryKey(target))) return;
-    void this.payloadFor(target, true, options.priority ? "high" : "low").then((outcome) => {
+    void this.payloadFor(target, true, priority ? "high" : "low").then((outcome) => {
       // The page's script is warmed as well, so the click waits for neither.
       const route = this.routeOf(outcome);
       if (route) this.loadPage(route).catch(() => {});
