@@ -23,9 +23,11 @@ export function addCsvRow(rows: CsvRows, prefix: string, email: string): void {
 export function* csvChunks({ prefixes, emails }: CsvRows, entriesPerFile: number) {
   const size = entriesPerFile <= 1 ? 1 : Math.ceil(entriesPerFile);
   for (let from = 0; from < emails.length; from += size) {
-    let text = csvHeader + "\n";
+    // Joined, not added up: a sum of pieces stays a chain until it is first read, the history
+    // write, and would bill that write for building the text.
+    const parts = [csvHeader + "\n"];
     const to = Math.min(from + size, emails.length);
-    for (let i = from; i < to; i++) text += prefixes[i] + emails[i] + '"\n';
-    yield text;
+    for (let i = from; i < to; i++) parts.push(prefixes[i], emails[i], '"\n');
+    yield parts.join("");
   }
 }

@@ -29,10 +29,14 @@ export async function processRows(
   onProgress?: Progress,
 ): Promise<RunResult> {
   const known = new Set(options.known);
-  // The debug text grows as one string per slice, joined once at the end: a large sheet gives
-  // hundreds of thousands of lines, and a piece per line would each be one more to collect.
+  // Pieces joined once per slice and once at the end; a large sheet makes hundreds of thousands
+  // of them, and one join of them all would be one long task.
   const debug = ["Existing emails before processing: " + known.size + "\n\n"];
-  let debugSlice = "";
+  let debugJoined = 0;
+  const joinSlice = () => {
+    debug.push(debug.splice(debugJoined).join(""));
+    debugJoined = debug.length;
+  };
   const allRows = emptyCsvRows();
   const newRows = emptyCsvRows();
   const fileEmails = new Set<string>();
@@ -45,10 +49,9 @@ export async function processRows(
       const knownBefore = known.size;
       known.add(email);
       if (known.size === knownBefore) {
-        debugSlice += "Email: " + email + ", Exists in history: true\n";
+        debug.push("Email: ", email, ", Exists in history: true\n");
       } else {
-        debugSlice +=
-          "Email: " + email + ", Exists in history: false\nAdding new email: " + email + "\n";
+        debug.push("Email: ", email, ", Exists in history: false\nAdding new email: ", email, "\n");
         addCsvRow(newRows, prefix, email);
       }
     }
@@ -66,14 +69,12 @@ export async function processRows(
   const cursor: SheetCursor = { row: 0, cell: 0 };
   while (cursor.row < total) {
     if (due()) {
-      debug.push(debugSlice);
-      debugSlice = "";
+      joinSlice();
       onProgress?.(cursor.row, total);
       await handBack();
     }
     readRows(sheet, cursor, cursor.row + sliceRows, visit);
   }
-  debug.push(debugSlice);
 
   const allCount = allRows.emails.length;
   const newCount = newRows.emails.length;
