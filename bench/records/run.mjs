@@ -5,8 +5,9 @@
 // Goals: open <= 500 ms, add, edit and delete <= 50 ms, picker <= 200 ms, growth <= 2.2.
 // Usage: QUORVALE_BINARY=<executable> node bench/records/run.mjs [rounds]
 // The executable defaults to build/quorvale. Timings start and end in the page; the fields are
-// filled through WebDriver beforehand, outside the timings.
-import { existsSync, readFileSync } from "node:fs";
+// filled through WebDriver beforehand, outside the timings. Standard output holds the three
+// lines of figures; the load average goes beside them, to standard error.
+import { existsSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -21,7 +22,8 @@ const { By, ORIGIN, openApp, waitFor } = await import(path.join(root, "e2e", "ha
 
 const rounds = Number(process.argv[2] ?? 5);
 const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD ?? "Quill719!";
-const loadAverage = () => readFileSync("/proc/loadavg", "utf8").trim();
+const { watchLoadAverage } = await import(path.join(here, "..", "load-average.mjs"));
+const loadAverage = watchLoadAverage();
 
 const supplierRecords = (count) =>
   Array.from({ length: count }, (_, i) => ({
@@ -200,7 +202,6 @@ const app = await openApp();
 // Under load a 10,000-row open takes far longer than the driver's default half minute.
 await app.driver.manage().setTimeouts({ script: 10 * 60 * 1000 });
 try {
-  console.error(`load average before: ${loadAverage()}`);
   const suppliers = await suppliersBench(app, 5000);
   console.log(
     `suppliers 5000: open ${ms(suppliers.open)}, add ${ms(suppliers.add)}, ` +
@@ -216,7 +217,8 @@ try {
   const growth = (key) =>
     Math.max(suppliers10k[key] / suppliers[key], quotes10k[key] / quotes[key]).toFixed(2);
   console.log(`growth 10000/5000: open ${growth("open")}, add ${growth("add")}`);
-  console.error(`load average after: ${loadAverage()}`);
+  // Beside the three lines, on standard error, so standard output holds just those.
+  console.error(loadAverage());
 } finally {
   await app.stop();
 }

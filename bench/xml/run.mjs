@@ -17,6 +17,10 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, "../..");
 const webRequire = createRequire(path.join(root, "web/package.json"));
 const load = (name) => import(pathToFileURL(webRequire.resolve(name)).href);
+const { watchLoadAverage } = await import(
+  pathToFileURL(path.join(here, "../load-average.mjs")).href
+);
+const loadAverage = watchLoadAverage();
 
 const args = process.argv.slice(2);
 const forceJsdom = args.includes("--jsdom");
@@ -117,9 +121,8 @@ try {
 }
 const parse = median(times.parse);
 const card = median(times.card);
-const loadAverage = readFileSync("/proc/loadavg", "utf8").trim();
 console.log(`engine: ${engine}`);
-console.log(`load average: ${loadAverage}`);
+console.log(loadAverage());
 console.log(`rows: ${rows}, bytes: ${last.bytes}, rounds: ${rounds}`);
 console.log(`reading the file:     ${median(times.read).toFixed(1)} ms (median, not in the ratio)`);
 console.log(
