@@ -25,8 +25,7 @@ const priceFields = (app) =>
 
 test("a priced product opens the calculator with its 24 mm price filled in", async (t) => {
   const app = await openApp(t);
-  await app.driver.get(`${ORIGIN}/product-catalog`);
-  await app.waitForLoad(`${ORIGIN}/product-catalog`);
+  await app.openAt("/product-catalog");
   // A marker on the document survives only a client navigation.
   await app.inPage(() => (window.__stillHere = true));
 
@@ -94,8 +93,7 @@ test("a priced product opens the calculator with its 24 mm price filled in", asy
 // The web view will not let a page read the clipboard, so a real paste (keys through the X
 // server) into the catalog's search box brings back what a copy button wrote.
 async function pasteIntoSearch(app) {
-  await app.driver.get(`${ORIGIN}/product-catalog`);
-  await app.waitForLoad(`${ORIGIN}/product-catalog`);
+  await app.openAt("/product-catalog");
   const search = await app.driver.findElement(By.css('input[placeholder="Search products..."]'));
   return waitFor(
     async () => {
@@ -115,8 +113,7 @@ test("the calculator's copy buttons put the bare value on the clipboard", async 
     { tool: "Price/m²", fields: { price48mm: "8.52", rollLength: "50" }, copied: "170.4" },
   ];
   for (const { tool, fields, copied } of cases) {
-    await app.driver.get(`${ORIGIN}/pricing-calculator`);
-    await app.waitForLoad(`${ORIGIN}/pricing-calculator`);
+    await app.openAt("/pricing-calculator");
     const tab = await app.driver.findElement(
       By.xpath(`//button[@role="tab"][normalize-space()="${tool}"]`),
     );

@@ -25,7 +25,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const webRequire = createRequire(path.join(here, "..", "web", "package.json"));
 const webdriver = webRequire("selenium-webdriver");
 
-export const { By, Key, until, Origin } = webdriver;
+export const { By, Key, Origin } = webdriver;
 export const ORIGIN = "quorvale://localhost";
 
 // The identity comes from the top CMakeLists.txt, through the environment CTest sets.
@@ -59,6 +59,10 @@ export async function waitFor(check, { timeout = 10000, interval = 100, what = "
     await sleep(interval);
   }
 }
+
+// The first element `locator` finds, once there is one.
+export const waitForElement = (driver, locator, { timeout, what = String(locator) } = {}) =>
+  waitFor(async () => (await driver.findElements(locator))[0], { timeout, what });
 
 function isAlive(pid) {
   try {
@@ -316,7 +320,36 @@ class App {
       await waitFor(() => readFile(this.pidFile, "utf8").catch(() => ""), { what: "app pid" }),
     );
     await this.waitForLoad();
+    await this.waitForRouter();
     return this;
+  }
+
+  // Loads `route` as a new document and waits until the router has taken it over.
+  async openAt(route) {
+    await this.driver.get(`${ORIGIN}${route}`);
+    await this.waitForLoad(`${ORIGIN}${route}`);
+    await this.waitForRouter();
+  }
+
+  // A loaded document is not yet a running one: the router takes over the markup only once the
+  // page's script has arrived. Until then a click would be a plain load; under a busy machine
+  // that gap is long, so wait for the router to hold the history and React to own the markup.
+  // A document without the router's start-up record (the fixture site's) has nothing to wait for.
+  async waitForRouter() {
+    await waitFor(
+      () =>
+        this.inPage(() => {
+          if (document.getElementById("__quorvale_startup") === null) return true;
+          const owned = (element) =>
+            element !== null && Object.keys(element).some((key) => key.startsWith("__reactProps"));
+          return (
+            history.state?.quorvale === true &&
+            owned(document.querySelector("header a[href='/']")) &&
+            owned(document.querySelector("main > div > *"))
+          );
+        }),
+      { timeout: 60000, what: "the router to take over" },
+    );
   }
 
   get display() {
@@ -401,13 +434,14 @@ class App {
 }
 
 // Starts the app under WebDriver with a fresh (or the given) profile and extra environment
-// (`env`, for example GDK_SCALE) and tears everything down after the test `t`, whether it
-// passed or not.
-export async function openApp(t, { profile, env } = {}) {
+// (`env`, for example GDK_SCALE), at "/" or at `route`, once the router runs the page; tears
+// everything down after the test `t`, whether it passed or not.
+export async function openApp(t, { profile, env, route } = {}) {
   const app = new App(profile ?? (await makeProfile()), env);
   t?.after(() => app.stop());
   try {
     await app.start();
+    if (route !== undefined && route !== "/") await app.openAt(route);
   } catch (error) {
     const log = app.server?.log() ?? "";
     if (!t) await app.stop();
@@ -415,3 +449,8 @@ export async function openApp(t, { profile, env } = {}) {
   }
   return app;
 }
+
+// A marker on the window that only client navigations keep: `sameDocument` is true until a
+// full document load replaces the page.
+export const markDocument = (app) => app.inPage(() => (window.__sameDocument = true));
+export const sameDocument = (app) => app.inPage(() => window.__sameDocument === true);

@@ -6,7 +6,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { By, ORIGIN, openApp, until, waitFor } from "./harness.mjs";
+import { By, openApp, waitFor, waitForElement } from "./harness.mjs";
 
 const fixture = path.resolve(
   path.dirname(fileURLToPath(import.meta.url)),
@@ -44,17 +44,13 @@ const endsWithCentralDirectory = (bytes) =>
 
 // Brought to the middle of the view, clear of the toast in its corner.
 async function button(driver, name) {
-  const found = await driver.wait(
-    until.elementLocated(By.xpath(`//button[normalize-space()='${name}']`)),
-    10000,
-  );
+  const found = await waitForElement(driver, By.xpath(`//button[normalize-space()='${name}']`));
   await driver.executeScript("arguments[0].scrollIntoView({ block: 'center' })", found);
   return found;
 }
 
 async function openMailFormat(app) {
-  await app.driver.get(`${ORIGIN}/mail-format`);
-  await app.waitForLoad(`${ORIGIN}/mail-format`);
+  await app.openAt("/mail-format");
   return button(app.driver, "Process XML");
 }
 
@@ -77,7 +73,7 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
   const process = await openMailFormat(app);
   await driver.findElement(By.id("file-upload")).sendKeys(fixture);
   await process.click();
-  await driver.wait(until.elementLocated(By.xpath("//p[.='Processed data files: 1']")), 10000);
+  await waitForElement(driver, By.xpath("//p[.='Processed data files: 1']"));
   assert.ok(await driver.findElement(By.xpath("//p[.='Total emails processed: 5']")));
 
   await (await button(driver, "Download File 1")).click();
@@ -93,10 +89,7 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
   await app.restart();
   await openMailFormat(app);
   await (await button(app.driver, "Processing History")).click();
-  const history = await app.driver.wait(
-    until.elementLocated(By.xpath("//p[.='sheet.xml']")),
-    10000,
-  );
+  const history = await waitForElement(app.driver, By.xpath("//p[.='sheet.xml']"));
   const block = await history.findElement(By.xpath(".."));
   assert.match(await block.getText(), /Files: 1\s*Unique emails: 5/);
 });
@@ -110,9 +103,9 @@ test("a file that declares entities is refused at once; a DOCTYPE that declares 
 
   await input.sendKeys(fixturePath("entities.xml"));
   await process.click();
-  await driver.wait(
-    until.elementLocated(By.xpath("//*[.='The file declares entities, which are not read.']")),
-    10000,
+  await waitForElement(
+    driver,
+    By.xpath("//*[.='The file declares entities, which are not read.']"),
   );
   assert.equal(await app.inPage(() => localStorage.getItem("xmlProcessorHistory")), null);
 

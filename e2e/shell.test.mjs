@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { By, Key, ORIGIN, openApp, waitFor } from "./harness.mjs";
+import { By, Key, ORIGIN, markDocument, openApp, sameDocument, waitFor } from "./harness.mjs";
 
 const SITE_TITLE = "Corvantis Quorvale";
 // A busy machine makes the page slow, not wrong: every wait here is generous.
@@ -11,31 +11,10 @@ const PATIENCE = 30000;
 const NOT_FOUND_TITLE = "404: This page could not be found.";
 
 async function open(t, route) {
-  const app = await openApp(t);
-  if (route !== "/") {
-    await app.driver.get(`${ORIGIN}${route}`);
-    await app.waitForLoad(`${ORIGIN}${route}`);
-  }
-  // A loaded document is not yet a running one: the router takes over the markup only once the
-  // page's script has arrived. Until then a click would be a plain load; under a busy machine
-  // that gap is long, so wait for the router to hold the history and React to own the markup.
-  await waitFor(
-    () =>
-      app.inPage(() => {
-        const owned = (element) =>
-          element !== null && Object.keys(element).some((key) => key.startsWith("__reactProps"));
-        return (
-          history.state?.quorvale === true &&
-          owned(document.querySelector("header a[href='/']")) &&
-          owned(document.querySelector("main > div > *"))
-        );
-      }),
-    { timeout: 2 * PATIENCE, what: "the router to take over" },
-  );
-  // A marker on the window survives only client navigation, and every payload request from now
-  // on is recorded.
+  const app = await openApp(t, { route });
+  // Every payload request from now on is recorded.
+  await markDocument(app);
   await app.inPage(() => {
-    window.__sameDocument = true;
     window.__requests = [];
     const fetch = window.fetch;
     window.fetch = (input, init) => {
@@ -47,7 +26,6 @@ async function open(t, route) {
 }
 
 const heading = (app) => app.inPage(() => document.querySelector("main h1, main h2")?.textContent);
-const sameDocument = (app) => app.inPage(() => window.__sameDocument === true);
 const requests = (app) => app.inPage(() => window.__requests);
 
 test("the home document carries its title and markup before any script runs", async (t) => {

@@ -5,20 +5,13 @@ import { test } from "node:test";
 
 import { By, ORIGIN, openApp, sleep, waitFor } from "./harness.mjs";
 
-async function openAt(t, route) {
-  const app = await openApp(t);
-  await app.driver.get(`${ORIGIN}${route}`);
-  await app.waitForLoad(`${ORIGIN}${route}`);
-  return app;
-}
-
 const rowNames = (app) =>
   app.inPage(() =>
     Array.from(document.querySelectorAll("tbody tr"), (row) => row.cells[0].firstChild.textContent),
   );
 
 test("the directory filters as the user types and hands e-mail links to the mail program", async (t) => {
-  const app = await openAt(t, "/directory");
+  const app = await openApp(t, { route: "/directory" });
   assert.equal((await rowNames(app)).length, 32);
   // The hours column is narrow at 800 px and wraps its text.
   const iconSizes = await app.inPage(() => [
@@ -58,7 +51,7 @@ test("the procedure index leads into the return-authority page, whose contents j
   const savedTz = process.env.TZ;
   process.env.TZ = "America/Los_Angeles";
   t.after(() => (savedTz === undefined ? delete process.env.TZ : (process.env.TZ = savedTz)));
-  const app = await openAt(t, "/procedures");
+  const app = await openApp(t, { route: "/procedures" });
   assert.equal(
     await app.inPage(() => Intl.DateTimeFormat().resolvedOptions().timeZone),
     "America/Los_Angeles",
@@ -73,12 +66,15 @@ test("the procedure index leads into the return-authority page, whose contents j
   await app.driver
     .findElement(By.xpath('//button[normalize-space()="Return Authority (RA) Forms"]'))
     .click();
-  const lastUpdated = await app.driver.wait(async () => {
-    const found = await app.driver.findElements(
-      By.xpath('//*[starts-with(normalize-space(), "Last updated:")]'),
-    );
-    return found.length > 0 && found.at(-1);
-  }, 10000);
+  const lastUpdated = await waitFor(
+    async () =>
+      (
+        await app.driver.findElements(
+          By.xpath('//*[starts-with(normalize-space(), "Last updated:")]'),
+        )
+      ).at(-1),
+    { what: "the last-updated line" },
+  );
   const expected = await app.inPage(() => new Date(2024, 0, 9).toLocaleDateString());
   assert.equal(await lastUpdated.getText(), `Last updated: ${expected}`);
   assert.match(expected, /9/);
@@ -136,7 +132,7 @@ test("the procedure index leads into the return-authority page, whose contents j
 });
 
 test("the stopwatch starts, pauses and resets", async (t) => {
-  const app = await openAt(t, "/time-tracking");
+  const app = await openApp(t, { route: "/time-tracking" });
   const display = () =>
     app.inPage(() => document.querySelector("[role=tabpanel] .font-mono").textContent);
   const button = (name) =>

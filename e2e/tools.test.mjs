@@ -2,7 +2,16 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { By, Key, ORIGIN, openApp, waitFor } from "./harness.mjs";
+import {
+  By,
+  Key,
+  ORIGIN,
+  markDocument,
+  openApp,
+  sameDocument,
+  waitFor,
+  waitForElement,
+} from "./harness.mjs";
 
 // The build's tools password unless it was built with another one.
 const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
@@ -12,12 +21,7 @@ const at = (app, route) =>
     what: `the address ${route}`,
   });
 
-// A marker on the document survives only client navigations.
-const markDocument = (app) => app.inPage(() => (window.__sameDocument = true));
-const sameDocument = (app) => app.inPage(() => window.__sameDocument === true);
-
-const find = (app, css, what = css) =>
-  waitFor(async () => (await app.driver.findElements(By.css(css)))[0], { what });
+const find = (app, css, what = css) => waitForElement(app.driver, By.css(css), { what });
 
 const byText = (app, tag, text) =>
   waitFor(
@@ -165,8 +169,7 @@ async function openQuotesFromLauncher(app) {
 
 test("suppliers survive a restart, quotes are recorded against them, both pages lock again", async (t) => {
   const app = await openApp(t);
-  await app.driver.get(`${ORIGIN}/suppliers`);
-  await app.waitForLoad(`${ORIGIN}/suppliers`);
+  await app.openAt("/suppliers");
   await unlockPage(app, "Suppliers");
   await addSupplier(app, "Acme Tapes", "Ann");
   await addSupplier(app, "Bolt Rolls", "Bob");
@@ -222,8 +225,7 @@ test("suppliers survive a restart, quotes are recorded against them, both pages 
 test("a damaged quotes list is kept aside and the page stays up", async (t) => {
   const app = await openApp(t);
   await app.inPage(() => localStorage.setItem("quotes", "[{broken"));
-  await app.driver.get(`${ORIGIN}/quotes`);
-  await app.waitForLoad(`${ORIGIN}/quotes`);
+  await app.openAt("/quotes");
   assert.match(await toastText(app), /could not be read/);
   await unlockPage(app, "Quote History");
   assert.deepEqual(await tableRows(app, "Quote History"), []);

@@ -11,7 +11,6 @@ import {
   ORIGIN,
   WINDOW_TITLE,
   openApp,
-  sleep,
   waitFor,
   xWindow,
 } from "./harness.mjs";
@@ -170,7 +169,14 @@ test("a file dropped on the window never reaches the page, and the page cannot o
   await app.inPage(() => {
     location.href = "file:///etc/hostname";
   });
-  await sleep(1000);
+  // The web view decides navigations in turn: once the mail program has the address that
+  // follows, the file has been turned away, or the page would be gone.
+  await app.inPage(() => {
+    location.href = "mailto:after-the-file@example.com";
+  });
+  await waitFor(() => readFile(app.profile.mailtoFile, "utf8").catch(() => ""), {
+    what: "the navigation after the file's",
+  });
 
   assert.deepEqual(await app.inPage(() => window.dragSeen), []);
   assert.equal(await app.driver.getCurrentUrl(), `${ORIGIN}/`);
