@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { zipChunks } from "./zip";
+import { storedZip, zipChunks } from "./zip";
 
 type ZipEntry = {
   name: string;
@@ -107,5 +107,20 @@ describe("zipChunks", () => {
       entryCount: 0,
       commentLength: 0,
     });
+  });
+});
+
+describe("storedZip", () => {
+  // Other readers check the checksum and find the entries through the central directory.
+  it("writes each entry's CRC-32 and a central directory where the end record points", () => {
+    const bytes = storedZip([["a.csv", new TextEncoder().encode("123456789")]], new Date());
+    const view = new DataView(bytes.buffer);
+    expect(view.getUint32(14, true)).toBe(0xcbf43926);
+    const end = bytes.length - 22;
+    const central = view.getUint32(end + 16, true);
+    expect(view.getUint32(central, true)).toBe(0x02014b50);
+    expect(view.getUint32(central + 16, true)).toBe(0xcbf43926);
+    expect(view.getUint32(central + 42, true)).toBe(0);
+    expect(view.getUint32(end + 12, true)).toBe(end - central);
   });
 });
