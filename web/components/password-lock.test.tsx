@@ -1,3 +1,4 @@
+import * as React from "react";
 import { render, screen, waitFor } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { describe, expect, it, vi } from "vitest";
@@ -28,7 +29,34 @@ function setup() {
   return { onUnlock, user, field, submit };
 }
 
+function GuardedPage({ withField }: { withField: boolean }) {
+  const [open, setOpen] = React.useState(false);
+  return (
+    <main>
+      {open ? (
+        <>
+          <div data-slot="card-title">Guarded</div>
+          {withField && <input aria-label="First field" />}
+        </>
+      ) : (
+        <PasswordLock onUnlock={() => setOpen(true)} />
+      )}
+    </main>
+  );
+}
+
 describe("PasswordLock", () => {
+  it.each([
+    ["its first field", true, () => screen.getByLabelText("First field")],
+    ["its heading without a field", false, () => screen.getByText("Guarded")],
+  ])("gives way to the page's start: %s", async (_, withField, target) => {
+    const user = userEvent.setup();
+    render(<GuardedPage withField={withField} />);
+    await user.type(screen.getByPlaceholderText("Enter password"), "Quill719!{Enter}");
+    await screen.findByText("Guarded");
+    await waitFor(() => expect(target()).toHaveFocus());
+  });
+
   it("masks the field and unlocks on the exact password", async () => {
     const { onUnlock, field, submit } = setup();
     expect(field).toHaveAttribute("type", "password");

@@ -3,6 +3,7 @@ import * as React from "react";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
 import { Input } from "@/components/ui/input";
+import { focusPageStart } from "@/lib/focus";
 import { matchesToolsPassword } from "@/lib/password";
 import { toast } from "@/lib/toast";
 
@@ -10,6 +11,15 @@ export type PasswordLockProps = { onUnlock: () => void };
 
 export function PasswordLock({ onUnlock }: PasswordLockProps) {
   const [password, setPassword] = React.useState("");
+  const unlocked = React.useRef(false);
+
+  // A lock that gave way hands focus on to what it guarded once that has taken its place.
+  React.useEffect(
+    () => () => {
+      if (unlocked.current) focusPageStart();
+    },
+    [],
+  );
 
   const handleSubmit = async (event: React.FormEvent<HTMLFormElement>) => {
     event.preventDefault();
@@ -21,6 +31,7 @@ export function PasswordLock({ onUnlock }: PasswordLockProps) {
       console.error("Password check failed:", error);
     }
     if (matches) {
+      unlocked.current = true;
       onUnlock();
     } else {
       toast({

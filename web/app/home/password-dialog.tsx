@@ -1,5 +1,6 @@
 import { PasswordLock } from "@/components/password-lock";
 import { Dialog, DialogContent, DialogHeader, DialogTitle } from "@/components/ui/dialog";
+import { focusPageStart } from "@/lib/focus";
 import { useNavigate } from "@/lib/router";
 
 export type PasswordDialogProps = {
@@ -15,7 +16,8 @@ export function PasswordDialog({ isOpen, onClose, title, url }: PasswordDialogPr
   // `url` is this render's: the reset done by onClose cannot change where we go.
   const handleUnlock = () => {
     onClose();
-    navigate(url);
+    // The tile that opened the dialog leaves with the home page.
+    void navigate(url).then(() => requestAnimationFrame(() => focusPageStart()));
   };
 
   return (

@@ -54,7 +54,7 @@ export function ProductDetailDialog({ productId, onClose }: ProductDetailDialogP
         <div className="flex flex-row items-center justify-between">
           <Button onClick={onClose}>Close</Button>
           {price !== undefined && (
-            <Button onClick={() => navigate(proRataAddress(details.id, price))}>
+            <Button onClick={() => void navigate(proRataAddress(details.id, price))}>
               Use in Pro-Rata Calculator
             </Button>
           )}

@@ -1,4 +1,4 @@
-import { render, screen, within } from "@testing-library/react";
+import { render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
@@ -170,6 +170,28 @@ describe("SuppliersPage", () => {
       within(screen.getByRole("dialog")).getByRole("button", { name: "Add Supplier" }),
     );
     expect(rowTexts().map((row) => row[0])).toEqual(["Cedar", "Dogwood"]);
+  });
+
+  it("moves focus to the next row's Delete, else the previous row's, else Add Supplier", async () => {
+    const cole = { ...acme, id: 1700000000004, name: "Cole" };
+    const user = await openPage(JSON.stringify([acme, bolt, cole]));
+    const deleteOf = (row: number) =>
+      within(bodyRows()[row]).getByRole("button", { name: "Delete" });
+    await user.click(deleteOf(0));
+    expect(deleteOf(0)).toHaveFocus();
+    expect(rowTexts().map((row) => row[0])).toEqual(["Bolt", "Cole"]);
+    await user.click(deleteOf(1));
+    expect(deleteOf(0)).toHaveFocus();
+    await user.click(deleteOf(0));
+    expect(screen.getByRole("button", { name: "Add Supplier" })).toHaveFocus();
+  });
+
+  it("gives focus back to the row's Edit after the dialog closes", async () => {
+    const user = await openPage(JSON.stringify([acme, bolt]));
+    const edit = within(bodyRows()[1]).getByRole("button", { name: "Edit" });
+    await user.click(edit);
+    await user.keyboard("{Escape}");
+    await waitFor(() => expect(edit).toHaveFocus());
   });
 
   it.each(["not json", "{}", "null"])(

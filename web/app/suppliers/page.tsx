@@ -32,6 +32,19 @@ export default function SuppliersPage() {
   const [editTarget, setEditTarget] = React.useState<SupplierRecord | null>(null);
   const [form, setForm] = React.useState<SupplierForm>(emptySupplierForm);
   const rowKeys = React.useMemo(() => occurrenceKeys(suppliers), [suppliers]);
+  // After a delete, focus moves to the Delete of the row now at this place (-1: "Add Supplier").
+  const tableBody = React.useRef<HTMLTableSectionElement>(null);
+  const addButton = React.useRef<HTMLButtonElement>(null);
+  const focusAfterDelete = React.useRef<number | null>(null);
+
+  React.useEffect(() => {
+    const place = focusAfterDelete.current;
+    if (place === null) return;
+    focusAfterDelete.current = null;
+    const row = place < 0 ? undefined : tableBody.current?.rows[place];
+    const target = row?.querySelector<HTMLElement>("[data-action=delete]") ?? addButton.current;
+    target?.focus();
+  }, [suppliers]);
 
   const endEdit = () => {
     setEditTarget(null);
@@ -52,7 +65,18 @@ export default function SuppliersPage() {
 
   const handleDelete = React.useCallback(
     (id: number) => {
-      if (!update((records) => records.filter((record) => record.id !== id))) return;
+      // The next row takes the deleted one's place; without one, the previous row's is last.
+      let focusAt = -1;
+      const remove = (records: SupplierRecord[]) => {
+        const next = records.filter((record) => record.id !== id);
+        focusAt = Math.min(
+          records.findIndex((record) => record.id === id),
+          next.length - 1,
+        );
+        return next;
+      };
+      if (!update(remove)) return;
+      focusAfterDelete.current = focusAt;
       toast({
         title: "Supplier Deleted",
         description: "The supplier has been successfully removed.",
@@ -99,7 +123,7 @@ export default function SuppliersPage() {
       <Card>
         <CardHeader className="flex flex-row items-center justify-between">
           <CardTitle>Suppliers</CardTitle>
-          <Button onClick={() => setDialogOpen(true)}>
+          <Button ref={addButton} onClick={() => setDialogOpen(true)}>
             <Plus className="h-4 w-4" />
             Add Supplier
           </Button>
@@ -115,7 +139,7 @@ export default function SuppliersPage() {
                 <TableHead className="w-[120px]">Actions</TableHead>
               </TableRow>
             </TableHeader>
-            <TableBody>
+            <TableBody ref={tableBody}>
               {suppliers.map((record, index) => (
                 <SupplierRow
                   key={rowKeys[index]}

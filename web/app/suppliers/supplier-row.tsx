@@ -30,7 +30,12 @@ export const SupplierRow = React.memo(function SupplierRow({
             <Pencil className="h-4 w-4" />
             <span className="sr-only">Edit</span>
           </Button>
-          <Button variant="ghost" size="sm" onClick={() => onDelete(record.id)}>
+          <Button
+            variant="ghost"
+            size="sm"
+            data-action="delete"
+            onClick={() => onDelete(record.id)}
+          >
             <Trash2 className="h-4 w-4" />
             <span className="sr-only">Delete</span>
           </Button>

@@ -29,13 +29,32 @@ DialogOverlay.displayName = "DialogOverlay";
 export function DialogContent({
   className,
   children,
+  onOpenAutoFocus,
+  onCloseAutoFocus,
   ...props
 }: React.ComponentProps<typeof DialogPrimitive.Content>) {
+  // The family has no trigger part for the primitive to return focus to, so focus goes back to
+  // whatever held it when the dialog opened, while that is still on the page.
+  const opener = React.useRef<Element | null>(null);
+  const rememberOpener = (event: Event) => {
+    opener.current = document.activeElement;
+    onOpenAutoFocus?.(event);
+  };
+  const returnFocus = (event: Event) => {
+    onCloseAutoFocus?.(event);
+    const target = opener.current;
+    if (event.defaultPrevented || !(target instanceof HTMLElement) || !target.isConnected) return;
+    if (target === document.body) return;
+    event.preventDefault();
+    target.focus();
+  };
   return (
     <DialogPortal>
       <DialogOverlay />
       <DialogPrimitive.Content
         data-slot="dialog-content"
+        onOpenAutoFocus={rememberOpener}
+        onCloseAutoFocus={returnFocus}
         className={cn(
           "fixed left-[50%] top-[50%] z-50 grid w-full max-w-lg translate-x-[-50%] translate-y-[-50%] gap-4 border bg-background p-6 shadow-lg duration-200 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[state=closed]:slide-out-to-left-1/2 data-[state=closed]:slide-out-to-top-[48%] data-[state=open]:slide-in-from-left-1/2 data-[state=open]:slide-in-from-top-[48%] sm:rounded-lg",
           className,

@@ -2,12 +2,15 @@ import { useCallback, useMemo } from "react";
 
 import { useRouter, useRouterState } from "./context";
 
-/** Client navigation started by code: pushes a history entry and shows the new page from the top. */
-export function useNavigate(): (href: string) => void {
+/**
+ * Client navigation started by code: pushes a history entry and shows the new page from the top.
+ * Settles once the new page is rendered (or the web view has been asked to load it).
+ */
+export function useNavigate(): (href: string) => Promise<void> {
   const router = useRouter();
   return useCallback(
-    (href: string) => {
-      if (router) void router.navigate(href, "push");
+    async (href: string) => {
+      if (router) await router.navigate(href, "push");
       else window.location.assign(href);
     },
     [router],
