@@ -47,12 +47,16 @@ const settled = (app) =>
     what: "animations to end",
   });
 
+// Title and description, one line each (the close button's hidden name left out).
 const toastText = (app) =>
   waitFor(
     () =>
       app.inPage(() => {
         const shown = document.querySelector('[data-slot="toast"][data-state="open"]');
-        return shown && shown.innerText;
+        const parts = shown?.querySelectorAll(
+          '[data-slot^="toast-"]:not([data-slot="toast-close"])',
+        );
+        return parts && Array.from(parts, (part) => part.innerText).join("\n");
       }),
     { what: "a toast" },
   );
@@ -131,7 +135,7 @@ test("feedback ends in the error toast with the parse message and keeps the text
       (error) => error.message,
     ),
   );
-  assert.equal(await toastText(app), `Error\n${parseMessage}\n`);
+  assert.equal(await toastText(app), `Error\n${parseMessage}`);
   await byText(app, "button", "Submit Feedback");
   assert.equal(await name.getAttribute("value"), "Ann");
   assert.equal(

@@ -41,7 +41,7 @@ describe("EmployeeDirectoryPage", () => {
       "Clementine Aubrey",
     ]);
 
-    const trigger = screen.getByRole("combobox");
+    const trigger = screen.getByRole("combobox", { name: "Department" });
     expect(trigger).toHaveTextContent("All Departments");
     await user.click(trigger);
     const options = screen.getAllByRole("option").map((o) => o.textContent);

@@ -65,7 +65,7 @@ export default function EmployeeDirectoryPage() {
               className="flex-1"
             />
             <Select value={department} onValueChange={setDepartment}>
-              <SelectTrigger className="w-full sm:w-[180px]">
+              <SelectTrigger aria-label="Department" className="w-full sm:w-[180px]">
                 <SelectValue placeholder="Department" />
               </SelectTrigger>
               <SelectContent>

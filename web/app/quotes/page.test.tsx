@@ -48,7 +48,7 @@ async function openPage(values: { quotes?: string; suppliers?: unknown[] } = {})
   const product = screen.getByPlaceholderText("Product Name");
   const price = screen.getByPlaceholderText("Price");
   const choose = async (index: number) => {
-    await user.click(screen.getByRole("combobox"));
+    await user.click(screen.getByRole("combobox", { name: "Supplier" }));
     await user.click(screen.getAllByRole("option")[index]);
   };
   return { user, product, price, choose };

@@ -80,7 +80,7 @@ export default function QuotesPage() {
               value={form.supplierName}
               onValueChange={(value) => setField("supplierName", value)}
             >
-              <SelectTrigger>
+              <SelectTrigger aria-label="Supplier">
                 <SelectValue placeholder="Select Supplier" />
               </SelectTrigger>
               <SelectContent>

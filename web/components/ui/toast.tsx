@@ -95,6 +95,7 @@ export function ToastClose({
       {...props}
     >
       <X className="h-4 w-4" />
+      <span className="sr-only">Close</span>
     </ToastPrimitive.Close>
   );
 }

@@ -31,6 +31,12 @@ describe("Toaster", () => {
     expect(screen.getByText("Please try again.").closest("li")).toHaveClass("destructive");
   });
 
+  it("names its close button Close and closes on it", () => {
+    act(() => toast({ title: "Closable" }));
+    fireEvent.click(screen.getByRole("button", { name: "Close" }));
+    expect(screen.queryByText("Closable")).not.toBeInTheDocument();
+  });
+
   it("closes itself after 5000 ms", () => {
     act(() => toast({ title: "Brief" }));
     act(() => vi.advanceTimersByTime(4999));
