@@ -12,6 +12,8 @@ import { Input } from "@/components/ui/input";
 import { Label } from "@/components/ui/label";
 import { Switch } from "@/components/ui/switch";
 import { toast } from "@/lib/toast";
+import { cn } from "@/lib/utils";
+import { downloadColumns } from "./download-columns";
 import { downloadBlob } from "./download";
 import {
   addToHistory,
@@ -160,10 +162,10 @@ export function XmlProcessor() {
           </p>
         )}
         {results.chunks.length > 0 && (
-          <div className="space-y-4">
+          <div className="space-y-4 [container-type:inline-size]">
             <p>Processed data files: {results.chunks.length}</p>
             <p>Total emails processed: {results.rowCount}</p>
-            <div className="grid grid-cols-2 gap-2 sm:grid-cols-3 md:grid-cols-4">
+            <div className={cn("grid gap-2", downloadColumns(results.chunks.length))}>
               {results.chunks.map((_, index) => (
                 <Button key={index} onClick={() => void downloadCsvChunk(results.chunks, index)}>
                   Download File {index + 1}
