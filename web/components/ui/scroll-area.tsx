@@ -14,7 +14,11 @@ export function ScrollArea({
       className={cn("relative overflow-hidden", className)}
       {...props}
     >
-      <ScrollAreaPrimitive.Viewport className="h-full w-full rounded-[inherit]">
+      {/* Focusable, so the keyboard can scroll it even when nothing inside takes focus. */}
+      <ScrollAreaPrimitive.Viewport
+        tabIndex={0}
+        className="h-full w-full rounded-[inherit] focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-inset focus-visible:ring-ring"
+      >
         {children}
       </ScrollAreaPrimitive.Viewport>
       <ScrollBar />
