@@ -32,7 +32,9 @@ test("a priced product opens the calculator with its 24 mm price filled in", asy
   await app.driver.findElement(By.css('input[placeholder="Search products..."]')).sendKeys("t125");
   const tile = await waitFor(
     async () => {
-      const tiles = await app.driver.findElements(By.xpath('//button[.//span[text()="T1250"]]'));
+      const tiles = await app.driver.findElements(
+        By.xpath('//button[.//span[normalize-space()="T1250"]]'),
+      );
       return tiles.length === 1 && tiles[0];
     },
     { what: "the T1250 tile" },

@@ -1,5 +1,5 @@
 import { Search } from "lucide-react";
-import { useMemo, useState } from "react";
+import { Fragment, useMemo, useState } from "react";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "@/components/ui/card";
 import { Input } from "@/components/ui/input";
 import { ScrollArea } from "@/components/ui/scroll-area";
@@ -8,6 +8,25 @@ import { PackageIcon, PackageIconSymbol } from "./package-icon";
 import { ProductDetailDialog } from "./product-detail-dialog";
 import { productCodes } from "./product-codes";
 import { filterProductCodes, price24mmOf } from "./product-details";
+
+// A compound code may break after its joins ("_" or a blank) where a narrow tile cannot hold it.
+function CodeLabel({ code }: { code: string }) {
+  const parts = code.split("_");
+  return (
+    <span className="whitespace-normal font-medium">
+      {parts.map((part, index) => (
+        <Fragment key={index}>
+          {index > 0 && (
+            <>
+              _<wbr />
+            </>
+          )}
+          {part}
+        </Fragment>
+      ))}
+    </span>
+  );
+}
 
 export default function ProductCatalogPage() {
   const [query, setQuery] = useState("");
@@ -46,7 +65,7 @@ export default function ProductCatalogPage() {
                     onClick={() => setSelected(code)}
                   >
                     <PackageIcon className="mb-2 text-primary" />
-                    <span className="font-medium">{code}</span>
+                    <CodeLabel code={code} />
                     {price !== undefined && (
                       <span className="mt-1 text-xs text-muted-foreground">
                         24mm: {formatMoney(price)}
