@@ -33,7 +33,7 @@ function ToolTile({
           <Icon className="mb-4 h-12 w-12 text-primary" />
           <h3 className="mb-2 flex items-center text-lg font-semibold transition-colors group-hover:text-primary">
             {tool.title}
-            {tool.locked && <Lock className="ml-2 h-4 w-4 text-muted-foreground" />}
+            {tool.locked && <Lock className="ml-2 h-4 w-4 shrink-0 text-muted-foreground" />}
           </h3>
         </CardContent>
       </Card>

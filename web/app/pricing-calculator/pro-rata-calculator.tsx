@@ -85,7 +85,15 @@ export function ProRataCalculator() {
                 <div className="font-bold tabular-nums">
                   ${calculateProRata(tileWidth, price).price}
                 </div>
-                <div className="text-xs text-muted-foreground">
+                {/* Muted grey cannot be read on the highlighted tile's orange. */}
+                <div
+                  className={cn(
+                    "text-xs",
+                    tileWidth === enteredWidth
+                      ? "text-primary-foreground"
+                      : "text-muted-foreground",
+                  )}
+                >
                   {tileWidth < 24 ? `${tablePercentage(tileWidth)}%` : "Proportional"}
                 </div>
               </div>

@@ -40,7 +40,7 @@ export default function ProductCatalogPage() {
         <CardHeader>
           <CardTitle className="text-xl sm:text-2xl">Product Catalog</CardTitle>
           <CardDescription>Browse and search our complete product lineup</CardDescription>
-          <div className="relative mt-4">
+          <div className="relative !mt-4">
             <Search className="absolute left-3 top-1/2 h-4 w-4 -translate-y-1/2 text-muted-foreground" />
             <Input
               placeholder="Search products..."

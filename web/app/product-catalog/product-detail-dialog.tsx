@@ -16,12 +16,13 @@ export interface ProductDetailDialogProps {
   onClose: () => void;
 }
 
+// One cell pair of the body's grid, whose label column is as wide as the longest label.
 function DetailRow({ label, value }: { label: string; value: string }) {
   return (
-    <div className="grid grid-cols-4 items-center gap-4">
+    <>
       <span className="font-medium">{label}</span>
-      <span className="col-span-3">{value}</span>
-    </div>
+      <span>{value}</span>
+    </>
   );
 }
 
@@ -38,11 +39,11 @@ export function ProductDetailDialog({ productId, onClose }: ProductDetailDialogP
           <DialogTitle>{details.name}</DialogTitle>
           <DialogDescription>{details.description}</DialogDescription>
         </DialogHeader>
-        <div className="grid gap-4 py-4">
+        <div className="grid grid-cols-[max-content_1fr] items-center gap-4 py-4">
           <DetailRow label="Category:" value={details.category} />
           <DetailRow label="Applications:" value={details.applications} />
           {price !== undefined && <DetailRow label="24mm Price:" value={formatMoney(price)} />}
-          <div>
+          <div className="col-span-2">
             <span className="font-medium">Key Features:</span>
             <ul className="mt-2 list-disc pl-5">
               {details.features.map((feature) => (

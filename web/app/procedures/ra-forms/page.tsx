@@ -43,7 +43,7 @@ export default function RaFormsPage() {
                       type="button"
                       onClick={() => jumpTo(label)}
                       className={cn(
-                        "text-sm transition-colors hover:text-primary",
+                        "text-left text-sm transition-colors hover:text-primary",
                         activeSection === toSectionId(label)
                           ? "font-semibold text-primary"
                           : "text-muted-foreground",
