@@ -238,6 +238,25 @@ const dialogStates = [
   ],
 ];
 
+// Open accordions: their triggers name regions that only the client renders, so these show
+// whether the client numbered its ids as the prerendered document did.
+const accordionStates = [
+  [
+    "a procedure category open",
+    async (app) => {
+      await go(app, "/procedures");
+      await click(app, await find(app, 'main button[aria-expanded="false"]'));
+    },
+  ],
+  [
+    "the processing history open",
+    async (app) => {
+      await processTwelveFiles(app);
+      await click(app, await byText(app, "button", "Processing History"));
+    },
+  ],
+];
+
 // Further states whose labels must fit as well.
 const otherStates = [
   ...["Kitset QTY", "Price/m²", "Log Yield", "Rolls/CTN"].map((tool) => [
@@ -268,20 +287,6 @@ const otherStates = [
     },
   ],
   [
-    "a procedure category open",
-    async (app) => {
-      await go(app, "/procedures");
-      await click(app, await find(app, 'main button[aria-expanded="false"]'));
-    },
-  ],
-  [
-    "the processing history open",
-    async (app) => {
-      await processTwelveFiles(app);
-      await click(app, await byText(app, "button", "Processing History"));
-    },
-  ],
-  [
     "the time tracker's history",
     async (app) => {
       await go(app, "/time-tracking");
@@ -307,7 +312,12 @@ test("no label of a button, link, tab or form label leaves its box at 800 × 600
   const found = [];
   for (const [width, height] of sizes) {
     await resize(app, width, height);
-    for (const [name, enter] of [...routeStates, ...dialogStates, ...otherStates]) {
+    for (const [name, enter] of [
+      ...routeStates,
+      ...dialogStates,
+      ...accordionStates,
+      ...otherStates,
+    ]) {
       await enter(app);
       for (const label of await overflowingLabels(app)) found.push({ size: width, name, ...label });
     }
@@ -344,11 +354,11 @@ function addCounts(counts, rule) {
   counts.set(rule.id, entry);
 }
 
-test("axe-core finds only the accepted rules at 800 × 600, on every route and in every dialog", async (t) => {
+test("axe-core finds only the accepted rules at 800 × 600, on every route, in every dialog and with an accordion open", async (t) => {
   const app = await openApp(t);
   const totals = new Map();
   const faults = [];
-  for (const [name, enter] of [...routeStates, ...dialogStates]) {
+  for (const [name, enter] of [...routeStates, ...dialogStates, ...accordionStates]) {
     await enter(app);
     await restPointer(app);
     const here = new Map();

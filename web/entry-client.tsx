@@ -1,6 +1,6 @@
 import "@/app/globals.css";
 
-import { useLayoutEffect } from "react";
+import { useLayoutEffect, type ReactNode } from "react";
 import { hydrateRoot } from "react-dom/client";
 
 import { App } from "@/app/app";
@@ -13,11 +13,13 @@ import { readStartupData, type StartupData } from "@/lib/router/startup";
 // hydrated (from here on its links route on the client).
 performance.mark("quorvale:entry");
 
-function HydratedMark() {
+// Wraps the app rather than standing beside it: a sibling would fork the tree that `useId`
+// numbers, and every id would then differ from the prerendered document's.
+function HydratedMark({ children }: { children: ReactNode }) {
   useLayoutEffect(() => {
     performance.mark("quorvale:hydrated");
   }, []);
-  return null;
+  return children;
 }
 
 function documentParsed(): Promise<void> {
@@ -50,10 +52,9 @@ async function start(startup: StartupData) {
   });
   router.start();
   const root = (
-    <>
+    <HydratedMark>
       <App router={router} stylesheet={startup.stylesheet} />
-      <HydratedMark />
-    </>
+    </HydratedMark>
   );
   hydrateRoot(document, root, {
     // A query-reading boundary is left to the client on purpose; anything else is worth a line.
