@@ -4,20 +4,11 @@
 // Usage: QUORVALE_BINARY=<executable> node bench/navigation/run.mjs [rounds]
 // The executable defaults to build/quorvale. Each round starts from a freshly loaded
 // "/procedures" and goes to "/procedures/ra-forms" through its "View detailed procedure" link.
-import { existsSync } from "node:fs";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { watchLoadAverage } from "../load-average.mjs";
+import { realWindowHarness } from "../real-window.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, "../..");
-process.env.QUORVALE_BINARY ??= path.join(root, "build", "quorvale");
-if (!existsSync(process.env.QUORVALE_BINARY)) {
-  console.error(`no executable at ${process.env.QUORVALE_BINARY}; build it first`);
-  process.exit(1);
-}
-const { watchLoadAverage } = await import(path.join(here, "..", "load-average.mjs"));
 const loadAverage = watchLoadAverage();
-const { ORIGIN, openApp, sleep, waitFor } = await import(path.join(root, "e2e", "harness.mjs"));
+const { ORIGIN, openApp, sleep, waitFor } = await realWindowHarness();
 
 const rounds = Number(process.argv[2] ?? 15);
 const FROM = "/procedures";

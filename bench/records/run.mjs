@@ -7,22 +7,13 @@
 // The executable defaults to build/quorvale. Timings start and end in the page; the fields are
 // filled through WebDriver beforehand, outside the timings. Standard output holds the three
 // lines of figures; the load average goes beside them, to standard error.
-import { existsSync } from "node:fs";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
+import { watchLoadAverage } from "../load-average.mjs";
+import { realWindowHarness } from "../real-window.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const root = path.resolve(here, "../..");
-process.env.QUORVALE_BINARY ??= path.join(root, "build", "quorvale");
-if (!existsSync(process.env.QUORVALE_BINARY)) {
-  console.error(`no executable at ${process.env.QUORVALE_BINARY}; build it first`);
-  process.exit(1);
-}
-const { By, ORIGIN, openApp, waitFor } = await import(path.join(root, "e2e", "harness.mjs"));
+const { By, ORIGIN, openApp, waitFor } = await realWindowHarness();
 
 const rounds = Number(process.argv[2] ?? 5);
 const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD ?? "Quill719!";
-const { watchLoadAverage } = await import(path.join(here, "..", "load-average.mjs"));
 const loadAverage = watchLoadAverage();
 
 const supplierRecords = (count) =>

@@ -64,8 +64,10 @@ async function inJsdom(code) {
 
 // The script runs as the driver's own, so the page's script policy does not stand in its way.
 async function inWebView(code) {
-  if (!process.env.QUORVALE_BINARY) process.env.QUORVALE_BINARY = path.join(root, "build/quorvale");
-  const { openApp } = await import(pathToFileURL(path.join(root, "e2e/harness.mjs")).href);
+  const { realWindowHarness } = await import(
+    pathToFileURL(path.join(here, "../real-window.mjs")).href
+  );
+  const { openApp } = await realWindowHarness();
   const app = await openApp();
   await app.driver.manage().setTimeouts({ script: 10 * 60 * 1000 });
   let fresh = true;
