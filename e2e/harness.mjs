@@ -278,7 +278,7 @@ class App {
 
   async start() {
     this.screen ??= await startDisplay();
-    if (!this.server) {
+    if (!this.wrapper) {
       // The wrapper records the app's pid and, when it ends, its exit status.
       const wrapper = path.join(this.profile.root, "quorvale-wrapper.sh");
       await writeFile(
@@ -298,30 +298,65 @@ class App {
       );
       await chmod(wrapper, 0o755);
       this.wrapper = wrapper;
-      this.server = await startDriver(
-        baseEnv({
-          ...this.profile.env(),
-          ...this.env,
-          DISPLAY: this.screen.display,
-          QUORVALE_AUTOMATION: "1",
-        }),
-      );
     }
-    await rm(this.pidFile, { force: true });
-    await rm(this.statusFile, { force: true });
-    this.driver = await new webdriver.Builder()
-      .usingServer(this.server.url)
-      .withCapabilities({
-        browserName: "quorvale",
-        "webkitgtk:browserOptions": { binary: this.wrapper, args: [] },
-      })
-      .build();
+    await this.openSession();
     this.pid = Number(
       await waitFor(() => readFile(this.pidFile, "utf8").catch(() => ""), { what: "app pid" }),
     );
     await this.waitForLoad();
     await this.waitForRouter();
     return this;
+  }
+
+  #driverEnv() {
+    return baseEnv({
+      ...this.profile.env(),
+      ...this.env,
+      DISPLAY: this.screen.display,
+      QUORVALE_AUTOMATION: "1",
+    });
+  }
+
+  // The driver waits for ever on a browser that ended before its session began, so the session
+  // is raced against the app's end. An app that ended that way is reported with what it wrote,
+  // and tried again on a new driver, up to three times.
+  async openSession() {
+    for (let attempt = 1; ; ++attempt) {
+      this.server ??= await startDriver(this.#driverEnv());
+      await rm(this.pidFile, { force: true });
+      await rm(this.statusFile, { force: true });
+      const session = new webdriver.Builder()
+        .usingServer(this.server.url)
+        .withCapabilities({
+          browserName: "quorvale",
+          "webkitgtk:browserOptions": { binary: this.wrapper, args: [] },
+        })
+        .build();
+      let settled = false;
+      const ended = (async () => {
+        while (!settled) {
+          const status = await readFile(this.statusFile, "utf8").catch(() => "");
+          if (status) return status.trim();
+          await sleep(200);
+        }
+        return null;
+      })();
+      const outcome = await Promise.race([
+        session.then((driver) => ({ driver })),
+        ended.then((status) => ({ status })),
+      ]);
+      settled = true;
+      if (outcome.driver) {
+        this.driver = outcome.driver;
+        return;
+      }
+      session.catch(() => {});
+      const report = `the app ended with status ${outcome.status} before its session began:\n${this.server.log()}`;
+      await stopChild(this.server.process);
+      this.server = undefined;
+      if (attempt === 3) throw new Error(report);
+      console.error(`${report}\n(trying again)`);
+    }
   }
 
   // Loads `route` as a new document and waits until the router has taken it over.
