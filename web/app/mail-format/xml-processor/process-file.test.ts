@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { addCsvRow, csvChunks, csvField, csvPrefix, emptyCsvRows } from "./csv";
+import { CsvChunks, csvField, csvPrefix } from "./csv";
 import { processFile } from "./process-file";
 import { processRows } from "./process-rows";
 import { extractEmails, parseSpreadsheet, readRows } from "./spreadsheet";
@@ -199,11 +199,11 @@ describe("extractEmails", () => {
   });
 });
 
-describe("csvChunks", () => {
-  const lines = (count: number) => {
-    const rows = emptyCsvRows();
-    for (let i = 0; i < count; i++) addCsvRow(rows, csvPrefix(`B${i}`), `e${i}@x.example`);
-    return rows;
+describe("CsvChunks", () => {
+  const lines = (count: number, perFile: number) => {
+    const chunks = new CsvChunks(perFile);
+    for (let i = 0; i < count; i++) chunks.add(csvPrefix(`B${i}`), `e${i}@x.example`);
+    return chunks.finish();
   };
   const sizes = (chunks: string[]) => chunks.map((c) => c.split("\n").length - 2);
 
@@ -216,14 +216,14 @@ describe("csvChunks", () => {
     [50, 0, []],
     [3, 6, [3, 3]],
   ])("%d per file, %d rows", (perFile, count, expected) => {
-    expect(sizes([...csvChunks(lines(count), perFile)])).toEqual(expected);
+    expect(sizes(lines(count, perFile))).toEqual(expected);
   });
 
   it("quotes fields with their quotes doubled, line breaks and formulas kept", () => {
-    const rows = emptyCsvRows();
-    addCsvRow(rows, csvPrefix('A\n"B"'), '"q"@x');
-    addCsvRow(rows, csvPrefix("=SUM(A1)"), "=1@x");
-    expect([...csvChunks(rows, 50)]).toEqual([
+    const chunks = new CsvChunks(50);
+    chunks.add(csvPrefix('A\n"B"'), '"q"@x');
+    chunks.add(csvPrefix("=SUM(A1)"), "=1@x");
+    expect(chunks.finish()).toEqual([
       'Business Name,Email\n"A\n""B""","""q""@x"\n"=SUM(A1)","=1@x"\n',
     ]);
     expect(csvField('"')).toBe('""""');
@@ -249,5 +249,46 @@ describe("parseSpreadsheet", () => {
       ["B", ["b@x", "c@x", "d@x"]],
       ["C", ["c@x"]],
     ]);
+  });
+
+  // Rows whose cells are not simply their own children, next to rows whose cells are.
+  it.each([
+    [
+      "cells inside cells",
+      "<Row><Cell>N<Cell>j@x</Cell></Cell><Cell>k@x<Cell>l@x, m@x</Cell></Cell></Row>",
+      [["Nj@x", ["j@x", "k@xl@x", "m@x", "l@x", "m@x"]]],
+    ],
+    [
+      "cells outside rows",
+      "<Cell>o@x</Cell><Row><Cell>R</Cell><Cell>p@x</Cell></Row><Cell>q@x</Cell>",
+      [["R", ["p@x"]]],
+    ],
+    [
+      "other elements among the cells",
+      "<Row><Cell>T</Cell><X>s@x</X><Cell>t@x</Cell><Y><Cell>u@x</Cell></Y></Row>" +
+        "<Row><X/><Cell>U</Cell><Cell>v@x</Cell></Row>",
+      [
+        ["T", ["t@x", "u@x"]],
+        ["U", ["v@x"]],
+      ],
+    ],
+    [
+      "a row inside the last cell",
+      "<Row><Cell>O</Cell><Cell>h@x<Row><Cell>I</Cell><Cell>i@x</Cell></Row></Cell></Row>",
+      [
+        ["O", ["h@xii@x", "i@x"]],
+        ["I", ["i@x"]],
+      ],
+    ],
+  ])("reads %s", (_, rows, expected) => {
+    const parsed = parseSpreadsheet(
+      `<W><Row><Cell>A</Cell><Cell>a@x</Cell></Row>${rows}<Row><Cell>Z</Cell><Cell>z@x</Cell></Row></W>`,
+    );
+    if (!parsed.ok) throw new Error(parsed.problem);
+    const visits: [string, string[]][] = [];
+    readRows(parsed.sheet, { row: 0, cell: 0 }, Infinity, (name, emails) =>
+      visits.push([name, [...emails]]),
+    );
+    expect(visits).toEqual([["A", ["a@x"]], ...expected, ["Z", ["z@x"]]]);
   });
 });

@@ -5,18 +5,43 @@ export type Sheet = {
 
 export type ParsedSheet = { ok: true; sheet: Sheet } | { ok: false; problem: string };
 
-// JS white space (\s and trim) is exactly the set these texts are split and trimmed on.
-const separators = /[;,\s]+/;
-const separator = /[;,\s]/;
+// The white space that JS's \s and trim() know, which is exactly the set these texts are split
+// and trimmed on.
+function isSpace(code: number): boolean {
+  if (code <= 0x20) return code === 0x20 || (code >= 0x09 && code <= 0x0d);
+  if (code < 0xa0) return false;
+  return (
+    code === 0xa0 ||
+    code === 0x1680 ||
+    (code >= 0x2000 && code <= 0x200a) ||
+    code === 0x2028 ||
+    code === 0x2029 ||
+    code === 0x202f ||
+    code === 0x205f ||
+    code === 0x3000 ||
+    code === 0xfeff
+  );
+}
 
+const at = 0x40;
+const semicolon = 0x3b;
+const comma = 0x2c;
+
+// Trimming, splitting at runs of ";", "," and white space and trimming each piece leaves the
+// maximal runs of other characters; one scan finds them, without a regex or a list per cell.
 export function extractEmails(cellText: string, into: string[] = []): string[] {
-  const text = cellText.trim();
-  if (!separator.test(text)) {
-    if (text.includes("@")) into.push(text.toLowerCase());
-    return into;
-  }
-  for (const piece of text.split(separators)) {
-    if (piece.includes("@")) into.push(piece.toLowerCase());
+  const length = cellText.length;
+  let start = 0;
+  let hasAt = false;
+  for (let i = 0; i <= length; i++) {
+    const code = i < length ? cellText.charCodeAt(i) : semicolon;
+    if (code === semicolon || code === comma || isSpace(code)) {
+      if (hasAt) into.push(cellText.slice(start, i).toLowerCase());
+      start = i + 1;
+      hasAt = false;
+    } else if (code === at) {
+      hasAt = true;
+    }
   }
   return into;
 }
@@ -31,6 +56,38 @@ const preceding = 2; // Node.DOCUMENT_POSITION_PRECEDING
 // Most cells are their row's children; only the others need the ancestor walk.
 const inRow = (row: Element, cell: Element) => cell.parentNode === row || row.contains(cell);
 
+// Reads one row whose cells are exactly its own element children, next in the document's cell
+// list from `first`: the common shape, read by walking the children. Gives the index just past
+// its cells, or -1 when the row has another shape (and nothing was visited).
+function readPlainRow(
+  row: Element,
+  cells: HTMLCollectionOf<Element>,
+  first: number,
+  emails: string[],
+  visit: RowVisitor,
+): number {
+  const nameCell = row.firstElementChild;
+  if (nameCell === null || cells[first] !== nameCell) return -1;
+  let i = first + 1;
+  emails.length = 0;
+  for (let cell = nameCell.nextElementSibling; cell !== null; cell = cell.nextElementSibling, i++) {
+    if (cells[i] !== cell) return -1;
+    const text = cell.textContent;
+    if (text.includes("@")) extractEmails(text, emails);
+  }
+  // No cell after the last child may lie beneath the row: the next one belongs to a sibling
+  // row in the common shape, and is asked about only otherwise.
+  const after = cells[i] as Element | undefined;
+  if (after !== undefined) {
+    const parent = after.parentNode;
+    if (parent === null || parent.parentNode !== row.parentNode) {
+      if (row.contains(after)) return -1;
+    }
+  }
+  if (emails.length > 0) visit(nameCell.textContent.trim(), emails);
+  return i;
+}
+
 // Reads rows up to `untilRow`, calling `visit` for each row that yields an e-mail (the list is
 // reused for the next row). A subtree is one unbroken run in document order, so one pass over
 // the document's cell list finds every row's cells; a cell list per row costs several times
@@ -44,6 +101,11 @@ export function readRows(sheet: Sheet, cursor: SheetCursor, untilRow: number, vi
   let next = cursor.cell;
   for (let r = cursor.row; r < end; r++) {
     const row = rows[r];
+    const past = readPlainRow(row, cells, next, emails, visit);
+    if (past >= 0) {
+      next = past;
+      continue;
+    }
     let cell = cellAt(next);
     while (cell && !inRow(row, cell) && row.compareDocumentPosition(cell) & preceding) {
       cell = cellAt(++next);
