@@ -1,4 +1,4 @@
-import { addCsvRow, csvChunks, csvPrefix, emptyCsvRows } from "./csv";
+import { CsvChunks, csvPrefix } from "./csv";
 import { readRows, type Sheet, type SheetCursor } from "./spreadsheet";
 
 export type RunOptions = {
@@ -28,31 +28,36 @@ export async function processRows(
   options: RunOptions,
   onProgress?: Progress,
 ): Promise<RunResult> {
-  const known = new Set(options.known);
+  // What is known is what the history knows plus this file's e-mails so far: one set to grow.
+  const history = options.known;
+  const fileEmails = new Set<string>();
   // Pieces joined once per slice and once at the end; a large sheet makes hundreds of thousands
   // of them, and one join of them all would be one long task.
-  const debug = ["Existing emails before processing: " + known.size + "\n\n"];
+  const debug = ["Existing emails before processing: " + history.size + "\n\n"];
   let debugJoined = 0;
   const joinSlice = () => {
     debug.push(debug.splice(debugJoined).join(""));
     debugJoined = debug.length;
   };
-  const allRows = emptyCsvRows();
-  const newRows = emptyCsvRows();
-  const fileEmails = new Set<string>();
+  // Only the list that is written out is built; the other is only counted.
+  const output = new CsvChunks(options.entriesPerFile);
+  const onlyNew = options.onlyNew;
+  let allCount = 0;
+  let newCount = 0;
 
   const visit = (businessName: string, emails: readonly string[]) => {
     const prefix = csvPrefix(businessName);
     for (const email of emails) {
-      addCsvRow(allRows, prefix, email);
+      allCount++;
+      const seenInFile = fileEmails.size;
       fileEmails.add(email);
-      const knownBefore = known.size;
-      known.add(email);
-      if (known.size === knownBefore) {
+      if (fileEmails.size === seenInFile || history.has(email)) {
         debug.push("Email: ", email, ", Exists in history: true\n");
+        if (!onlyNew) output.add(prefix, email);
       } else {
+        newCount++;
         debug.push("Email: ", email, ", Exists in history: false\nAdding new email: ", email, "\n");
-        addCsvRow(newRows, prefix, email);
+        output.add(prefix, email);
       }
     }
   };
@@ -76,26 +81,15 @@ export async function processRows(
     readRows(sheet, cursor, cursor.row + sliceRows, visit);
   }
 
-  const allCount = allRows.emails.length;
-  const newCount = newRows.emails.length;
   debug.push(
     "\nProcessing Summary:\n",
-    "Total unique emails in history: " + known.size + "\n",
+    "Total unique emails in history: " + (history.size + newCount) + "\n",
     "Total emails found in current file: " + allCount + "\n",
     "Total new unique emails: " + newCount + "\n",
   );
-  const output = options.onlyNew ? newRows : allRows;
-  const chunks: string[] = [];
-  for (const chunk of csvChunks(output, options.entriesPerFile)) {
-    chunks.push(chunk);
-    if (due()) {
-      onProgress?.(total, total);
-      await handBack();
-    }
-  }
   return {
-    chunks,
-    rowCount: output.emails.length,
+    chunks: output.finish(),
+    rowCount: output.rowCount,
     debug: debug.join(""),
     fileEmails,
     newCount,
