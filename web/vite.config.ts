@@ -28,7 +28,13 @@ export default defineConfig({
   root,
   base: "/",
   plugins: [react(), toolsPasswordPlugin()],
-  resolve: { alias: { "@": root } },
+  resolve: {
+    alias: {
+      "@": root,
+      // Keeps the scroll lock's sheet in the document: see lib/style-singleton.ts.
+      "react-style-singleton": path.join(root, "lib", "style-singleton.ts"),
+    },
+  },
   // The scripts read the build's manifest; the default out folder is only for a plain `vite build`.
   build: {
     outDir: path.join(root, "out", "client"),

@@ -127,7 +127,7 @@ export default function QuotesPage() {
                 <TableHead>Date</TableHead>
               </TableRow>
             </TableHeader>
-            <TableBody>
+            <TableBody className="record-rows">
               {quotes.map((quote, index) => (
                 <QuoteRow key={quoteKeys[index]} quote={quote} />
               ))}

@@ -139,7 +139,7 @@ export default function SuppliersPage() {
                 <TableHead className="w-[120px]">Actions</TableHead>
               </TableRow>
             </TableHeader>
-            <TableBody ref={tableBody}>
+            <TableBody ref={tableBody} className="record-rows">
               {suppliers.map((record, index) => (
                 <SupplierRow
                   key={rowKeys[index]}
