@@ -11,7 +11,7 @@
 // Every app gets a profile of its own (XDG_DATA_HOME, HOME, XDG_CONFIG_HOME, downloads), so no
 // test sees another's local storage. CTest passes the executable as QUORVALE_BINARY.
 
-import { spawn } from "node:child_process";
+import { spawn, spawnSync } from "node:child_process";
 import { once } from "node:events";
 import { existsSync } from "node:fs";
 import { chmod, mkdir, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
@@ -210,9 +210,11 @@ export async function xWindow(display, verb, title = WINDOW_TITLE, ...more) {
     stdio: ["ignore", "pipe", "pipe"],
   });
   let out = "";
+  let err = "";
   child.stdout.on("data", (chunk) => (out += chunk));
+  child.stderr.on("data", (chunk) => (err += chunk));
   const [status] = await once(child, "exit");
-  if (status !== 0) throw new Error(`x_window ${verb} failed with status ${status}`);
+  if (status !== 0) throw new Error(`x_window ${verb} failed with status ${status}: ${err.trim()}`);
   return out.trim();
 }
 
@@ -322,6 +324,7 @@ class App {
   // and tried again on a new driver, up to three times.
   async openSession() {
     for (let attempt = 1; ; ++attempt) {
+      await this.folderReleased();
       this.server ??= await startDriver(this.#driverEnv());
       await rm(this.pidFile, { force: true });
       await rm(this.statusFile, { force: true });
@@ -433,9 +436,20 @@ class App {
     await Promise.race([driver.quit().catch(() => {}), sleep(5000)]);
     if (this.pid && isAlive(this.pid)) process.kill(this.pid, "SIGTERM");
     if (this.pid)
-      await waitFor(() => !isAlive(this.pid), { what: "the app to stop" }).catch(() =>
-        process.kill(this.pid, "SIGKILL"),
-      );
+      await waitFor(() => !isAlive(this.pid), { what: "the app to stop" }).catch(async () => {
+        process.kill(this.pid, "SIGKILL");
+        await waitFor(() => !isAlive(this.pid), { what: "the app to die" });
+      });
+  }
+
+  // An app that is still ending holds its folder's lock, and the next one on the same profile
+  // would be refused as a second instance: wait until the folder is free.
+  async folderReleased() {
+    const lock = path.join(this.profile.userDataFolder, "instance.lock");
+    await waitFor(
+      () => !existsSync(lock) || spawnSync("flock", ["--nonblock", lock, "true"]).status === 0,
+      { timeout: 60000, what: "the previous app to let go of its folder" },
+    );
   }
 
   // Closes the window the way the page's own close request does, waits for the app to end
