@@ -371,19 +371,16 @@ class App {
 
   // A loaded document is not yet a running one: the router takes over the markup only once the
   // page's script has arrived. Until then a click would be a plain load; under a busy machine
-  // that gap is long, so wait for the router to hold the history and React to own the markup.
+  // that gap is long, so wait for the router to hold the history and the markup to be hydrated.
   // A document without the router's start-up record (the fixture site's) has nothing to wait for.
   async waitForRouter() {
     await waitFor(
       () =>
         this.inPage(() => {
           if (document.getElementById("__quorvale_startup") === null) return true;
-          const owned = (element) =>
-            element !== null && Object.keys(element).some((key) => key.startsWith("__reactProps"));
           return (
             history.state?.quorvale === true &&
-            owned(document.querySelector("header a[href='/']")) &&
-            owned(document.querySelector("main > div > *"))
+            performance.getEntriesByName("quorvale:hydrated").length > 0
           );
         }),
       { timeout: 60000, what: "the router to take over" },

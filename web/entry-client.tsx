@@ -5,7 +5,8 @@ import { hydrateRoot } from "react-dom/client";
 
 import { App } from "@/app/app";
 import { routes } from "@/app/routes";
-import { ClientRouter, isClientQueryBailout } from "@/lib/router";
+import { ClientRouter } from "@/lib/router";
+import { hydration } from "@/lib/router/hooks";
 import { findRoute } from "@/lib/router/route";
 import { readStartupData, type StartupData } from "@/lib/router/startup";
 
@@ -56,12 +57,12 @@ async function start(startup: StartupData) {
       <App router={router} stylesheet={startup.stylesheet} />
     </HydratedMark>
   );
-  hydrateRoot(document, root, {
-    // A query-reading boundary is left to the client on purpose; anything else is worth a line.
-    onRecoverableError(error) {
-      if (!isClientQueryBailout(error)) console.error(error);
-    },
-  });
+  hydration.running = true;
+  try {
+    hydrateRoot(document, root);
+  } finally {
+    hydration.running = false;
+  }
 }
 
 void documentParsed().then(() => {

@@ -1,10 +1,9 @@
-import { prerender } from "react-dom/static";
+import { renderToStringAsync } from "preact-render-to-string";
 
 import { App } from "@/app/app";
 import { SITE_DESCRIPTION, SITE_TITLE, VIEWPORT } from "@/app/layout/root-layout";
 import { routes } from "@/app/routes";
-import { isClientQueryBailout, staticRouter, type PageRoute } from "@/lib/router";
-import { CLIENT_QUERY_DIGEST } from "@/lib/router/hooks";
+import { staticRouter, type PageRoute } from "@/lib/router";
 import { encodePayload, type HeadData, type RoutePayload } from "@/lib/router/payload";
 import { startupElement, type StartupData } from "@/lib/router/startup";
 
@@ -41,29 +40,17 @@ export function renderPayload(route: PageRoute, assets: DocumentAssets): string 
   return encodePayload(routePayload(route, assets));
 }
 
-async function readAll(stream: ReadableStream<Uint8Array>): Promise<string> {
-  return await new Response(stream).text();
-}
-
 /** The full document of a route (null: the not-found document), in its initial state. */
 export async function renderDocument(
   route: PageRoute | null,
   assets: DocumentAssets,
 ): Promise<string> {
   const Page = route ? (await route.load()).default : null;
-  const failures: unknown[] = [];
-  const { prelude } = await prerender(
-    <App router={staticRouter(route, Page)} stylesheet={assets.stylesheet} />,
-    {
-      onError(error) {
-        if (isClientQueryBailout(error)) return CLIENT_QUERY_DIGEST;
-        failures.push(error);
-        return undefined;
-      },
-    },
-  );
-  const html = await readAll(prelude);
-  if (failures.length > 0) throw failures[0];
+  const html =
+    "<!DOCTYPE html>" +
+    (await renderToStringAsync(
+      <App router={staticRouter(route, Page)} stylesheet={assets.stylesheet} />,
+    ));
 
   const startup: StartupData = {
     build: assets.build,

@@ -29,11 +29,20 @@ export default defineConfig({
   base: "/",
   plugins: [react(), toolsPasswordPlugin()],
   resolve: {
-    alias: {
-      "@": root,
+    // The renderer is preact/compat under React's names: the same components for a fifth of the
+    // client entry's weight, which the store's size needs.
+    alias: [
+      { find: "@", replacement: root },
       // Keeps the scroll lock's sheet in the document: see lib/style-singleton.ts.
-      "react-style-singleton": path.join(root, "lib", "style-singleton.ts"),
-    },
+      {
+        find: /^react-style-singleton$/,
+        replacement: path.join(root, "lib", "style-singleton.ts"),
+      },
+      { find: /^react-dom\/client$/, replacement: "preact/compat/client" },
+      { find: /^react-dom\/(server|static)$/, replacement: "preact/compat/server" },
+      { find: /^react(-dom)?$/, replacement: "preact/compat" },
+      { find: /^react\/jsx-(dev-)?runtime$/, replacement: "preact/jsx-runtime" },
+    ],
   },
   // The scripts read the build's manifest; the default out folder is only for a plain `vite build`.
   build: {
@@ -58,6 +67,27 @@ export default defineConfig({
     setupFiles: ["./test/setup.ts"],
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "out/**"],
+    // Bundled like the build, so the libraries too meet the renderer through the aliases above.
+    server: { deps: { inline: [/node_modules\/(?!preact)/] } },
+    // Their CommonJS builds, which the test runner would pick, reach for React itself.
+    alias: [
+      {
+        find: /^@testing-library\/react$/,
+        replacement: path.join(
+          root,
+          "node_modules/@testing-library/react/dist/@testing-library/react.esm.js",
+        ),
+      },
+      {
+        find: /^lucide-react$/,
+        replacement: path.join(root, "node_modules/lucide-react/dist/esm/lucide-react.mjs"),
+      },
+      {
+        find: /^(react-remove-scroll|react-remove-scroll-bar|use-sidecar|use-callback-ref)$/,
+        replacement: path.join(root, "node_modules/$1/dist/es2015/index.js"),
+      },
+      { find: /^react-dom\/test-utils$/, replacement: "preact/compat/test-utils" },
+    ],
     // The whole suite runs in parallel with the rest of the build; a loaded machine is slow, not wrong.
     testTimeout: 30_000,
     hookTimeout: 30_000,

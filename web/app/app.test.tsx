@@ -92,7 +92,10 @@ describe("prerendered documents", () => {
       "py-6",
       "px-4",
     ]);
-    expect(html).toMatch(/<!--\$!--><template data-dgst="quorvale-client-query"/);
+    // The boundary's fallback, in a range the client renders.
+    expect(html).toMatch(
+      /<!--\$s!-->(?:(?!<!--\/\$s-->).)*Loading\.\.\.(?:(?!<!--\/\$s-->).)*<!--\/\$s-->/s,
+    );
   });
 
   it("refuses to prerender a page that fails", async () => {

@@ -220,8 +220,9 @@ describe("FeedbackForm", () => {
     await send("Ann", "Fine");
     expect(vi.getTimerCount()).toBeGreaterThan(0);
     view.unmount();
-    // Whatever the dialog leaves for the next tick runs; the 2000 ms close must be gone.
-    act(() => vi.advanceTimersByTime(1));
+    // Whatever the dialog and the renderer leave for the next frame runs; the 2000 ms close must
+    // be gone.
+    act(() => vi.advanceTimersByTime(50));
     expect(vi.getTimerCount()).toBe(0);
   });
 });

@@ -5,10 +5,11 @@ import { systemFontColumn } from "./not-found";
 export const APPLICATION_ERROR_TEXT =
   "Application error: a client-side exception has occurred (see the browser console for more information).";
 
-/** The bare document that replaces the whole page after a render error. */
+/** The bare document that replaces the whole page after a render error (only ever in the web view,
+ * where the renderer works inside the document element). */
 export function ErrorView() {
   return (
-    <html id="__quorvale_error">
+    <>
       <head />
       <body>
         <div style={systemFontColumn}>
@@ -19,18 +20,22 @@ export function ErrorView() {
           </div>
         </div>
       </body>
-    </html>
+    </>
   );
 }
 
 type Props = { children: ReactNode };
 
-// The root renders log what they catch to the console.
+// What it catches goes to the console: the view itself says no more than that something failed.
 export class ErrorBoundary extends Component<Props, { failed: boolean }> {
   state = { failed: false };
 
   static getDerivedStateFromError() {
     return { failed: true };
+  }
+
+  componentDidCatch(error: unknown) {
+    console.error(error);
   }
 
   render() {

@@ -23,8 +23,6 @@ const colours =
 export function NotFound() {
   return (
     <>
-      <meta name="robots" content="noindex" />
-      <title>{NOT_FOUND_TITLE}</title>
       <div style={systemFontColumn}>
         <div>
           <style dangerouslySetInnerHTML={{ __html: colours }} />

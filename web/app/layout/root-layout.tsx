@@ -1,6 +1,7 @@
 import { createContext, useContext, type ReactNode } from "react";
 
 import { Header } from "@/app/layout/header";
+import { NOT_FOUND_TITLE } from "@/app/layout/not-found";
 import { Toaster } from "@/components/ui/toaster";
 import { TooltipProvider } from "@/components/ui/tooltip";
 import { useRouter } from "@/lib/router";
@@ -14,29 +15,39 @@ export const VIEWPORT = "width=device-width, initial-scale=1";
 const StylesheetContext = createContext<string | null>(null);
 export const StylesheetProvider = StylesheetContext.Provider;
 
-// Rendered after the outlet, so a prerendered not-found view's own title comes first in the head.
-// In the web view a second title would be put in front of the first, so while the not-found view
-// is shown only its title is kept there; the prerendered one stays behind it.
+// The renderer puts head elements where they stand, so the not-found view's are drawn here, its
+// title first. In the web view only its title is kept while it is shown; the prerendered document
+// keeps the site's behind it.
 function SiteHead() {
   const router = useRouter();
   const state = useRouterState();
-  const notFoundInView = router !== null && !router.server && state?.route === null;
+  const notFound = state?.route === null;
   return (
     <>
-      {!notFoundInView && <title>{SITE_TITLE}</title>}
+      {notFound && <meta name="robots" content="noindex" />}
+      {notFound && <title>{NOT_FOUND_TITLE}</title>}
+      {(!notFound || router?.server) && <title>{SITE_TITLE}</title>}
       <meta name="description" content={SITE_DESCRIPTION} />
     </>
   );
 }
 
+// In the web view the renderer works inside the document element, so only the prerender draws it.
+function DocumentElement({ children }: { children: ReactNode }) {
+  const router = useRouter();
+  if (router && !router.server) return <>{children}</>;
+  return <html lang="en">{children}</html>;
+}
+
 export function RootLayout({ children }: { children: ReactNode }) {
   const stylesheet = useContext(StylesheetContext);
   return (
-    <html lang="en">
+    <DocumentElement>
       <head>
         <meta charSet="utf-8" />
         <meta name="viewport" content={VIEWPORT} />
         {stylesheet && <link rel="stylesheet" href={stylesheet} precedence="default" />}
+        <SiteHead />
       </head>
       <body className="font-inter">
         <TooltipProvider>
@@ -48,8 +59,7 @@ export function RootLayout({ children }: { children: ReactNode }) {
           </div>
           <Toaster />
         </TooltipProvider>
-        <SiteHead />
       </body>
-    </html>
+    </DocumentElement>
   );
 }

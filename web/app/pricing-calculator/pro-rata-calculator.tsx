@@ -1,7 +1,7 @@
 import { Suspense, useEffect, useState } from "react";
 import { Card, CardContent } from "@/components/ui/card";
 import { readLeadingNumber, readNumberField } from "@/lib/number-field";
-import { useQuery } from "@/lib/router";
+import { useHydrated, useQuery } from "@/lib/router";
 import { cn } from "@/lib/utils";
 import { NumberInputField } from "./number-input-field";
 import { calculateProRata, tablePercentage } from "./pro-rata";
@@ -117,9 +117,10 @@ export function ProRataLoading() {
 
 /** The panel as the page places it: the query is only at hand once the scripts run. */
 export function ProRataPanel() {
+  const hydrated = useHydrated();
   return (
     <Suspense fallback={<ProRataLoading />}>
-      <ProRataCalculator />
+      {hydrated ? <ProRataCalculator /> : <ProRataLoading />}
     </Suspense>
   );
 }

@@ -53,7 +53,8 @@ describe("TimeTrackingPage", () => {
 
   it("keeps counting and keeps the description while the history tab is shown", () => {
     render(<TimeTrackingPage />);
-    fireEvent.change(screen.getByLabelText("Description"), { target: { value: "Quote 42" } });
+    // Typing sends input events; the renderer's change handlers listen to those.
+    fireEvent.input(screen.getByLabelText("Description"), { target: { value: "Quote 42" } });
     fireEvent.click(button("Start"));
     openTab("History");
     expect(screen.queryByLabelText("Description")).toBeNull();

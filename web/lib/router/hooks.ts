@@ -1,4 +1,4 @@
-import { useCallback, useMemo } from "react";
+import { useCallback, useEffect, useMemo, useState } from "react";
 
 import { useRouter, useRouterState } from "./context";
 
@@ -22,6 +22,8 @@ export const CLIENT_QUERY_DIGEST = "quorvale-client-query";
 
 export class ClientQueryBailout extends Error {
   readonly digest = CLIENT_QUERY_DIGEST;
+  // The prerender renders the nearest Suspense boundary's fallback for this, the client the rest.
+  readonly $$typeof = Symbol.for("react.recoverable");
   constructor() {
     super(
       "useQuery() reads the address, which is only known once the page runs; wrap its component in <Suspense>.",
@@ -44,4 +46,18 @@ export function useQuery(): URLSearchParams {
   if (router?.server) throw new ClientQueryBailout();
   const search = state ? state.search : typeof window === "undefined" ? "" : window.location.search;
   return useMemo(() => new URLSearchParams(search), [search]);
+}
+
+/** Set by the client's start-up while it hydrates the prerendered document. */
+export const hydration = { running: false };
+
+/**
+ * False while the prerendered document is being hydrated and until just after: a query-reading
+ * boundary keeps its prerendered fallback that long, since the renderer would take the fallback's
+ * elements for the content's.
+ */
+export function useHydrated(): boolean {
+  const [hydrated, setHydrated] = useState(!hydration.running);
+  useEffect(() => setHydrated(true), []);
+  return hydrated;
 }
