@@ -159,6 +159,7 @@ try {
     console.log(
       `application against that: ${(appMs / storeMs).toFixed(2)}x (the host's own share)`,
     );
+    printPhases("bare window on the store", results.store);
   }
   console.log(
     `application resident memory after load: host process ${mib(median(results.app.map((r) => r.hostKib)))} MiB, ` +

@@ -25,6 +25,11 @@ WebKitSettings* view_settings(const WindowConfig& config) {
   WebKitSettings* settings = webkit_settings_new();
   webkit_settings_set_enable_developer_extras(settings, config.devtools.value_or(false));
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+  // Pages of text and tables gain little from the GPU compositor, and where GL is drawn in
+  // software it costs: the frame after the prerendered one comes some 350 ms late, and the
+  // process tree holds about 120 MiB more.
+  webkit_settings_set_hardware_acceleration_policy(settings,
+                                                   WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   if (config.user_agent) webkit_settings_set_user_agent(settings, config.user_agent->c_str());
   return settings;
 }
