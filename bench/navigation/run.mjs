@@ -4,6 +4,8 @@
 // Usage: QUORVALE_BINARY=<executable> node bench/navigation/run.mjs [rounds]
 // The executable defaults to build/quorvale. Each round starts from a freshly loaded
 // "/procedures" and goes to "/procedures/ra-forms" through its "View detailed procedure" link.
+import { spawn } from "node:child_process";
+
 import { watchLoadAverage } from "../load-average.mjs";
 import { realWindowHarness } from "../real-window.mjs";
 
@@ -25,7 +27,8 @@ function measureInPage(arrived, prefetched) {
         if (!document.getElementById(arrived)) return false;
         requestAnimationFrame(() => {
           const channel = new MessageChannel();
-          channel.port1.onmessage = () => resolve(performance.now() - start);
+          channel.port1.onmessage = () =>
+            resolve({ ms: performance.now() - start, clicked: performance.timeOrigin + start });
           channel.port2.postMessage(null);
         });
         return true;
@@ -55,9 +58,41 @@ async function loadFrom(app) {
   await sleep(300);
 }
 
-async function clientRound(app, prefetched) {
+// What the user sees: the screen's updates, from QUORVALE_SCREEN_UPDATES (the bench_navigation
+// target builds it). A client navigation is on screen at the first update of at least a quarter
+// of the window after the click.
+function watchScreen(display) {
+  const tool = process.env.QUORVALE_SCREEN_UPDATES;
+  if (!tool) return null;
+  const updates = [];
+  const child = spawn(tool, [], { env: { ...process.env, DISPLAY: display } });
+  let pending = "";
+  child.stdout.on("data", (data) => {
+    const lines = (pending + data).split("\n");
+    pending = lines.pop();
+    for (const line of lines) {
+      const [at, width, height] = line.split(" ").map(Number);
+      if (width * height >= (800 * 600) / 4) updates.push(at);
+    }
+  });
+  return {
+    shownAfter: (clicked) => {
+      const at = updates.find((update) => update > clicked);
+      return at === undefined ? null : at - clicked;
+    },
+    stop: () => child.kill(),
+  };
+}
+
+async function clientRound(app, prefetched, screen) {
   await loadFrom(app);
-  return app.inPage(measureInPage, ARRIVED, prefetched);
+  const { ms, clicked } = await app.inPage(measureInPage, ARRIVED, prefetched);
+  if (screen) {
+    await sleep(200); // the screen's update may come after the page's frame
+    const shown = screen.shownAfter(clicked);
+    if (shown !== null) screen.samples.push(shown);
+  }
+  return ms;
 }
 
 async function fullLoadRound(app) {
@@ -85,13 +120,15 @@ const median = (values) => {
 };
 
 const app = await openApp(null);
+const screen = watchScreen(app.screen.display);
 try {
   const samples = { prefetched: [], fetched: [], full: [] };
   // One unmeasured round of each warms the engine's caches.
   await clientRound(app, true);
   await fullLoadRound(app);
+  if (screen) screen.samples = [];
   for (let i = 0; i < rounds; i++) {
-    samples.prefetched.push(await clientRound(app, true));
+    samples.prefetched.push(await clientRound(app, true, screen));
     samples.fetched.push(await clientRound(app, false));
     samples.full.push(await fullLoadRound(app));
   }
@@ -106,10 +143,20 @@ try {
       `  ${name.padEnd(46)} ${mid.toFixed(1).padStart(7)} ms ${fastest.toFixed(1).padStart(7)} ms`,
     );
   }
+  if (screen?.samples.length) {
+    const name = "prefetched, click to the screen updated";
+    const values = screen.samples;
+    console.log(
+      `  ${name.padEnd(46)} ${median(values).toFixed(1).padStart(7)} ms ${Math.min(...values)
+        .toFixed(1)
+        .padStart(7)} ms`,
+    );
+  }
   const [prefetched, , full] = rows.map((row) => row[1]);
   console.log(`  prefetched / full load: ${(prefetched / full).toFixed(2)}`);
   console.log(`  goal (prefetched <= 20 ms): ${prefetched <= 20 ? "met" : "not met"}`);
   console.log(`  ${loadAverage()}`);
 } finally {
+  screen?.stop();
   await app.stop();
 }
