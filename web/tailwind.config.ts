@@ -29,6 +29,12 @@ export default {
         md: "calc(var(--radius) - 2px)",
         sm: "calc(var(--radius) - 4px)",
       },
+      // The web view draws without the GPU, where a blurred shadow costs a blur of the whole box
+      // on every repaint: some 40 ms for a page-high card. Hard-edged rings with the alphas of
+      // the 2px blur's edge (0 1px 2px 0 rgb(0 0 0 / 0.05)) come within 2/255 of its pixels.
+      boxShadow: {
+        sm: "0 1px 0 0 rgb(0 0 0 / 0.0195), 0 1px 0 1px rgb(0 0 0 / 0.0154), 0 1px 0 2px rgb(0 0 0 / 0.0033)",
+      },
       fontFamily: {
         inter: ["Inter", '"Inter Fallback"'],
       },
