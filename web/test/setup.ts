@@ -1,5 +1,6 @@
 import "@testing-library/jest-dom/vitest";
 import { cleanup } from "@testing-library/react";
+import { options } from "preact";
 import { afterEach } from "vitest";
 
 afterEach(() => cleanup());
@@ -16,4 +17,11 @@ if (typeof Element !== "undefined") {
     unobserve() {}
     disconnect() {}
   };
+}
+
+// Effects run after the window's next animation frame, as in the web view, but without the
+// hooks' own timer fallback: that timer can fire after a suite's window is gone, and then
+// throws for want of `cancelAnimationFrame`.
+if (typeof requestAnimationFrame === "function") {
+  options.requestAnimationFrame = (callback) => requestAnimationFrame(callback);
 }
