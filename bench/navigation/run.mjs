@@ -76,6 +76,7 @@ function watchScreen(display) {
     }
   });
   return {
+    samples: [],
     shownAfter: (clicked) => {
       const at = updates.find((update) => update > clicked);
       return at === undefined ? null : at - clicked;
@@ -126,7 +127,6 @@ try {
   // One unmeasured round of each warms the engine's caches.
   await clientRound(app, true);
   await fullLoadRound(app);
-  if (screen) screen.samples = [];
   for (let i = 0; i < rounds; i++) {
     samples.prefetched.push(await clientRound(app, true, screen));
     samples.fetched.push(await clientRound(app, false));
@@ -136,20 +136,14 @@ try {
     ["client navigation, payload prefetched", samples.prefetched],
     ["client navigation, payload fetched on click", samples.fetched],
     ["full document load", samples.full],
-  ].map(([name, values]) => [name, median(values), Math.min(...values)]);
+    ["prefetched, click to the screen updated", screen?.samples ?? []],
+  ]
+    .filter(([, values]) => values.length > 0)
+    .map(([name, values]) => [name, median(values), Math.min(...values)]);
   console.log(`${FROM} -> ${TO}, ${rounds} rounds, click to painted (median, fastest):`);
   for (const [name, mid, fastest] of rows) {
     console.log(
       `  ${name.padEnd(46)} ${mid.toFixed(1).padStart(7)} ms ${fastest.toFixed(1).padStart(7)} ms`,
-    );
-  }
-  if (screen?.samples.length) {
-    const name = "prefetched, click to the screen updated";
-    const values = screen.samples;
-    console.log(
-      `  ${name.padEnd(46)} ${median(values).toFixed(1).padStart(7)} ms ${Math.min(...values)
-        .toFixed(1)
-        .padStart(7)} ms`,
     );
   }
   const [prefetched, , full] = rows.map((row) => row[1]);
