@@ -36,7 +36,8 @@ const std::vector<Stream>& streams() {
     std::vector<Stream> found;
     for (const AssetEntry& entry : store().entries()) {
       if (auto bytes = store().lookup(entry.key)) {
-        found.push_back({&entry, bytes->size(), std::string(kAppOrigin) + std::string(entry.key)});
+        found.push_back(
+            {&entry, bytes.value().size(), std::string(kAppOrigin) + std::string(entry.key)});
       }
     }
     return found;

@@ -10,9 +10,8 @@ void run(HostSeams seams) {
   Result<std::string> key = draw_run_key(seams.random);
   if (!key.ok()) fail("unexpected error", key.error().message);
 
+  // The default builder's hook is the application's: it has nothing to set up.
   shell::Builder builder = shell::default_builder(std::move(key).value());
-  // The application's hook: nothing to set up.
-  builder.setup_hook = [] { return Result<void>(); };
 
   ApplicationContext context =
       build_on_context_thread<ApplicationContext>(std::move(seams.build_context), seams.threads);

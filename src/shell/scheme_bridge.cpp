@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "manifest/road/asset_road.h"
@@ -48,16 +49,17 @@ Result<AssetRequest> convert_request(WebKitURISchemeRequest* request) {
   return make_asset_request(method, uri, std::move(headers), std::move(body));
 }
 
-void finish(WebKitURISchemeRequest* request, const AssetResponse& answer) {
-  // The stream owns a copy of the body; an empty body is an empty stream.
-  auto* bytes = new std::vector<std::uint8_t>(answer.body);
+void finish(WebKitURISchemeRequest* request, AssetResponse answer) {
+  // The body moves into the stream, which frees it once the engine has read it; an empty body is
+  // an empty stream.
+  auto* bytes = new std::vector<std::uint8_t>(std::move(answer.body));
+  const auto length = static_cast<gint64>(bytes->size());
   g_autoptr(GBytes) data = g_bytes_new_with_free_func(
       bytes->data(), bytes->size(),
       [](gpointer owned) { delete static_cast<std::vector<std::uint8_t>*>(owned); }, bytes);
   g_autoptr(GInputStream) stream = g_memory_input_stream_new_from_bytes(data);
 
-  g_autoptr(WebKitURISchemeResponse) response =
-      webkit_uri_scheme_response_new(stream, static_cast<gint64>(answer.body.size()));
+  g_autoptr(WebKitURISchemeResponse) response = webkit_uri_scheme_response_new(stream, length);
   const std::string reason(reason_phrase(answer.status));
   webkit_uri_scheme_response_set_status(response, answer.status, reason.c_str());
 

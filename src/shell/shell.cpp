@@ -142,7 +142,7 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
     windows.push_back(std::move(parts).value());
   }
 
-  context.assets.setup();
+  // The asset store's own set-up would come here; its table is read-only data and needs none.
   if (Result<void> hooked = builder.setup_hook(); !hooked)
     return fail_setup(hooked.error().message);
 

@@ -244,13 +244,12 @@ TEST(AssetRoad, UsesTheOriginItIsGivenForTheAllowOriginHeader) {
   EXPECT_EQ(header(response, "Access-Control-Allow-Origin"), "quorvale://other");
 }
 
-TEST(ReasonPhrase, StandardPhrasesAndOkForUnknownCodes) {
+TEST(ReasonPhrase, StandardPhrasesForTheCodesAnsweredAndOkForAnyOther) {
   EXPECT_EQ(reason_phrase(200), "OK");
   EXPECT_EQ(reason_phrase(400), "Bad Request");
-  EXPECT_EQ(reason_phrase(404), "Not Found");
   EXPECT_EQ(reason_phrase(500), "Internal Server Error");
-  EXPECT_EQ(reason_phrase(599), "OK");
-  EXPECT_EQ(reason_phrase(0), "OK");
+  const std::uint16_t others[] = {0, 201, 404, 501, 599, 65535};
+  for (const std::uint16_t other : others) EXPECT_EQ(reason_phrase(other), "OK") << other;
 }
 
 TEST(PlainVisibleHeaderValue, AllowsVisibleAsciiSpaceAndTabOnly) {

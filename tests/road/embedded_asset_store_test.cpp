@@ -28,31 +28,29 @@ TEST(EmbeddedAssetStore, EveryIntactEntryDecodesToItsSourceFile) {
   for (const AssetEntry& entry : entries) {
     if (entry.key == "/broken.html") continue;  // stored damaged on purpose
     const auto bytes = fixture_store().lookup(entry.key);
-    ASSERT_TRUE(bytes.has_value()) << entry.key;
-    EXPECT_EQ(*bytes, source_file(std::string(entry.key))) << entry.key;
+    ASSERT_TRUE(bytes.ok()) << entry.key;
+    EXPECT_EQ(bytes.value(), source_file(std::string(entry.key))) << entry.key;
   }
   // Spans several 4,096-byte reads in and out.
-  EXPECT_GT(fixture_store().lookup("/assets/chunks.js")->size(), 4u * 4096u);
+  EXPECT_GT(fixture_store().lookup("/assets/chunks.js").value().size(), 4u * 4096u);
 }
 
-TEST(EmbeddedAssetStore, LooksUpWholeKeysExactly) {
-  const EmbeddedAssetStore& store = fixture_store();
-  EXPECT_TRUE(store.lookup("/quotes.html"));
-  for (const char* key :
-       {"/Quotes.html", "quotes.html", "/quotes.htm", "/quotes.html/", "/quotes", "/", ""}) {
-    EXPECT_FALSE(store.lookup(key)) << key;
-  }
-  EXPECT_FALSE(store.lookup(std::string_view("/quotes.html\0", 13)));
+// The miss's kind, or "found".
+std::string outcome(const EmbeddedAssetStore& store, std::string_view key) {
+  const auto found = store.lookup(key);
+  if (found) return "found";
+  return found.error() == LookupMiss::NotStored ? "not stored" : "undecodable";
 }
 
-TEST(EmbeddedAssetStore, ADamagedStreamIsStoredButGivesNoBytes) {
+TEST(EmbeddedAssetStore, LooksUpWholeKeysExactlyAndTellsMissesApart) {
   const EmbeddedAssetStore& store = fixture_store();
-  EXPECT_FALSE(store.lookup("/broken.html"));
-  EXPECT_TRUE(store.contains("/broken.html"));
-  EXPECT_TRUE(store.contains("/quotes.html"));
-  for (const char* key : {"/broken", "/Broken.html", "broken.html", ""}) {
-    EXPECT_FALSE(store.contains(key)) << key;
+  EXPECT_EQ(outcome(store, "/quotes.html"), "found");
+  EXPECT_EQ(outcome(store, "/broken.html"), "undecodable");
+  for (const char* key : {"/Quotes.html", "quotes.html", "/quotes.htm", "/quotes.html/", "/quotes",
+                          "/", "", "/broken", "/Broken.html", "broken.html"}) {
+    EXPECT_EQ(outcome(store, key), "not stored") << key;
   }
+  EXPECT_EQ(outcome(store, std::string_view("/quotes.html\0", 13)), "not stored");
 }
 
 TEST(EmbeddedAssetStore, AnyStreamThatDoesNotDecodeGivesNoBytes) {
@@ -73,9 +71,9 @@ TEST(EmbeddedAssetStore, AnyStreamThatDoesNotDecodeGivesNoBytes) {
   };
   const AssetTable table{entries, {}};
   const EmbeddedAssetStore store(table);
-  EXPECT_TRUE(store.lookup("/c-intact"));
+  EXPECT_EQ(outcome(store, "/c-intact"), "found");
   for (const char* key : {"/a-empty", "/b-garbage", "/d-trailing", "/e-truncated"}) {
-    EXPECT_FALSE(store.lookup(key)) << key;
+    EXPECT_EQ(outcome(store, key), "undecodable") << key;
   }
 }
 

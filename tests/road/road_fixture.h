@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "manifest/road/asset_request.h"
@@ -20,7 +21,8 @@ inline const EmbeddedAssetStore& fixture_store() {
 
 // Decompressed bytes of a key the fixture holds intact.
 inline std::vector<std::uint8_t> stored(std::string_view key) {
-  return fixture_store().lookup(key).value_or(std::vector<std::uint8_t>{});
+  auto found = fixture_store().lookup(key);
+  return found ? std::move(found).value() : std::vector<std::uint8_t>{};
 }
 
 inline AssetResponse request(std::string uri, std::string method = "GET",

@@ -25,25 +25,27 @@ std::string request_name_of(std::string_view path) {
 
 }  // namespace
 
-Result<ResolvedAsset> resolve_asset(const EmbeddedAssetStore& store, std::string_view path) {
+Result<ResolvedAsset, AssetFailure> resolve_asset(const EmbeddedAssetStore& store,
+                                                  std::string_view path) {
   const std::string name = request_name_of(path);
   const std::array<std::string, 4> candidates = {name, name + ".html", name + "/index.html",
                                                  std::string(kHomePage)};
   for (const std::string& candidate : candidates) {
     std::string key = make_asset_key(candidate);
-    auto bytes = store.lookup(key);
-    if (!bytes) {
-      if (store.contains(key)) return Error{std::string(kUndecodablePrefix) + key};
-      continue;
+    auto found = store.lookup(key);
+    if (!found) {
+      if (found.error() == LookupMiss::NotStored) continue;
+      return AssetFailure{AssetFailure::Kind::Undecodable, "asset could not be decoded: " + key};
     }
-    if (key.ends_with(".html") && !is_valid_utf8(*bytes)) {
-      const std::string text = repair_utf8(*bytes);
-      bytes->assign(text.begin(), text.end());
+    std::vector<std::uint8_t> bytes = std::move(found).value();
+    if (key.ends_with(".html") && !is_valid_utf8(bytes)) {
+      const std::string text = repair_utf8(bytes);
+      bytes.assign(text.begin(), text.end());
     }
-    const std::string_view type = content_type_for(*bytes, name);
-    return ResolvedAsset{std::move(key), std::move(*bytes), type};
+    const std::string_view type = content_type_for(bytes, name);
+    return ResolvedAsset{std::move(key), std::move(bytes), type};
   }
-  return Error{"asset not found: " + name};
+  return AssetFailure{AssetFailure::Kind::NotFound, "asset not found: " + name};
 }
 
 }  // namespace quorvale

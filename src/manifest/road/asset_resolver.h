@@ -17,13 +17,19 @@ struct ResolvedAsset {
   std::string_view content_type;
 };
 
-inline constexpr std::string_view kUndecodablePrefix = "asset could not be decoded: ";
+struct AssetFailure {
+  enum class Kind {
+    NotFound,     // "asset not found: " and the request name
+    Undecodable,  // "asset could not be decoded: " and the key
+  };
+  Kind kind;
+  std::string message;
+};
 
 // Tries the request name, then name + ".html", name + "/index.html", then "index.html". A key
-// that is not stored is passed over; a stored stream that does not decode ends the search with
-// kUndecodablePrefix + the key, since the build itself is broken. When nothing is found the error
-// text is "asset not found: " followed by the request name.
-[[nodiscard]] Result<ResolvedAsset> resolve_asset(const EmbeddedAssetStore& store,
-                                                  std::string_view path);
+// that is not stored is passed over; a stored stream that does not decode ends the search, since
+// the build itself is broken.
+[[nodiscard]] Result<ResolvedAsset, AssetFailure> resolve_asset(const EmbeddedAssetStore& store,
+                                                                std::string_view path);
 
 }  // namespace quorvale

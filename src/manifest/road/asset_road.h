@@ -21,7 +21,7 @@ void log_to_stderr(std::string_view line);
                                                  std::string_view origin,
                                                  AssetLog log = log_to_stderr);
 
-// The standard reason phrase, "OK" for a code without one.
+// The standard reason phrase of a code the road or the shell answers with; "OK" for any other.
 [[nodiscard]] std::string_view reason_phrase(std::uint16_t status);
 
 // Whether a header value is plain visible text (visible ASCII, space and tab), the only kind the

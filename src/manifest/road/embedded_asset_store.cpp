@@ -1,6 +1,7 @@
 #include "manifest/road/embedded_asset_store.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "manifest/road/brotli_stream.h"
 
@@ -17,14 +18,13 @@ const AssetEntry* find_entry(std::span<const AssetEntry> entries, std::string_vi
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> EmbeddedAssetStore::lookup(std::string_view key) const {
+Result<std::vector<std::uint8_t>, LookupMiss> EmbeddedAssetStore::lookup(
+    std::string_view key) const {
   const AssetEntry* entry = find_entry(table_->entries, key);
-  if (entry == nullptr) return std::nullopt;
-  return decompress_brotli(entry->compressed);
-}
-
-bool EmbeddedAssetStore::contains(std::string_view key) const {
-  return find_entry(table_->entries, key) != nullptr;
+  if (entry == nullptr) return LookupMiss::NotStored;
+  auto bytes = decompress_brotli(entry->compressed);
+  if (!bytes) return LookupMiss::Undecodable;
+  return std::move(*bytes);
 }
 
 std::vector<ScriptDigest> EmbeddedAssetStore::script_digests(std::string_view /*page_key*/) const {

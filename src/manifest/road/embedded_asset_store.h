@@ -2,28 +2,28 @@
 // Read-only view of the compiled-in asset table: exact-key lookup with decompression.
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "manifest/result.h"
 #include "manifest/road/asset_table.h"
 
 namespace quorvale {
+
+// Why a lookup gave no bytes.
+enum class LookupMiss {
+  NotStored,    // no entry has the key
+  Undecodable,  // the entry's stream does not decode
+};
 
 class EmbeddedAssetStore {
  public:
   explicit EmbeddedAssetStore(const AssetTable& table) : table_(&table) {}
 
-  // The shell calls this once the window exists; the store needs nothing set up.
-  void setup() const {}
-
-  // Decompressed bytes of the entry whose key equals `key`; none when no entry has that key or
-  // its stream does not decode.
-  [[nodiscard]] std::optional<std::vector<std::uint8_t>> lookup(std::string_view key) const;
-
-  // Whether an entry has exactly this key, whether or not its stream decodes.
-  [[nodiscard]] bool contains(std::string_view key) const;
+  // Decompressed bytes of the entry whose key equals `key`, or why there are none; the table is
+  // searched once either way.
+  [[nodiscard]] Result<std::vector<std::uint8_t>, LookupMiss> lookup(std::string_view key) const;
 
   [[nodiscard]] std::span<const AssetEntry> entries() const { return table_->entries; }
 
