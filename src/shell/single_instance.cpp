@@ -26,7 +26,8 @@ SingleInstance::SingleInstance(const std::string& identifier, bool unique) {
                                    unique ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE);
   g_signal_connect(application_, "activate", G_CALLBACK(on_activate), nullptr);
   g_autoptr(GError) error = nullptr;
-  if (!g_application_register(application_, nullptr, &error)) return;  // no session bus
+  // A registration that fails leaves this process the first, as a missing session bus does.
+  if (!g_application_register(application_, nullptr, &error)) return;
   secondary_ = g_application_get_is_remote(application_);
 }
 

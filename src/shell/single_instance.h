@@ -12,8 +12,8 @@ class SingleInstance {
  public:
   // Registers `identifier`; `unique` off (automation) never claims it, so a copy the user starts
   // cannot take over a test session, nor a test session the user's copy. Without a session bus
-  // the registration fails and this process counts as the first: the folder's lock alone guards
-  // the profile then.
+  // GLib registers this process as a local, non-unique instance, so it counts as the first: the
+  // folder's lock alone guards the profile then.
   SingleInstance(const std::string& identifier, bool unique);
   ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
