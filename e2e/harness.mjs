@@ -36,6 +36,8 @@ function fromBuild(name) {
 }
 export const IDENTIFIER = fromBuild("QUORVALE_IDENTIFIER");
 export const WINDOW_TITLE = fromBuild("QUORVALE_PRODUCT_NAME");
+// The lock file inside the user-data folder, named where the shell defines it.
+export const LOCK_FILE_NAME = fromBuild("QUORVALE_LOCK_FILE_NAME");
 // The title of the page at "/": the real home page's, or the fixture site's when the
 // executable was linked with it.
 export const HOME_TITLE = process.env.QUORVALE_HOME_TITLE ?? "Corvantis Quorvale";
@@ -243,7 +245,9 @@ async function startDriverOnce(env) {
   try {
     await waitFor(
       async () => {
-        if (driver.exitCode !== null) throw new Error(`WebKitWebDriver ended:\n${log}`);
+        if (driver.exitCode !== null) {
+          throw new Error(`WebKitWebDriver ended with status ${driver.exitCode}:\n${log}`);
+        }
         try {
           return (await fetch(`${url}/status`)).ok;
         } catch {
@@ -259,13 +263,17 @@ async function startDriverOnce(env) {
   return { url, process: driver, log: () => log };
 }
 
-// Another process may take the free port before the driver binds it; then a new port is tried.
+// Another process may take the free port before the driver binds it: the driver then says it
+// cannot listen, and a new port is tried. Every other way the driver ends fails the start.
+const PORT_TAKEN = /^WebKitWebDriver ended [^\n]*\n[^]*Unable to listen for HTTP server/;
+
 async function startDriver(env) {
   for (let attempt = 1; ; ++attempt) {
     try {
       return await startDriverOnce(env);
     } catch (error) {
-      if (attempt === 3 || !error.message.startsWith("WebKitWebDriver ended")) throw error;
+      if (attempt === 3 || !PORT_TAKEN.test(error.message)) throw error;
+      console.error(`${error.message}\n(its port was taken: trying another)`);
     }
   }
 }
@@ -320,46 +328,48 @@ class App {
   }
 
   // The driver waits for ever on a browser that ended before its session began, so the session
-  // is raced against the app's end. An app that ended that way is reported with what it wrote,
-  // and tried again on a new driver, up to three times.
+  // is raced against the app's end. An app that ended so failed to start: that is reported with
+  // its status and what it wrote, never tried again.
   async openSession() {
-    for (let attempt = 1; ; ++attempt) {
-      await this.folderReleased();
-      this.server ??= await startDriver(this.#driverEnv());
-      await rm(this.pidFile, { force: true });
-      await rm(this.statusFile, { force: true });
-      const session = new webdriver.Builder()
-        .usingServer(this.server.url)
-        .withCapabilities({
-          browserName: "quorvale",
-          "webkitgtk:browserOptions": { binary: this.wrapper, args: [] },
-        })
-        .build();
-      let settled = false;
-      const ended = (async () => {
-        while (!settled) {
-          const status = await readFile(this.statusFile, "utf8").catch(() => "");
-          if (status) return status.trim();
-          await sleep(200);
-        }
-        return null;
-      })();
-      const outcome = await Promise.race([
-        session.then((driver) => ({ driver })),
-        ended.then((status) => ({ status })),
-      ]);
-      settled = true;
-      if (outcome.driver) {
-        this.driver = outcome.driver;
-        return;
+    await this.folderReleased();
+    this.server ??= await startDriver(this.#driverEnv());
+    await rm(this.pidFile, { force: true });
+    await rm(this.statusFile, { force: true });
+    // The app writes to the driver's output: what comes from here on is this launch's.
+    const launchedAt = this.server.log().length;
+    const session = new webdriver.Builder()
+      .usingServer(this.server.url)
+      .withCapabilities({
+        browserName: "quorvale",
+        "webkitgtk:browserOptions": { binary: this.wrapper, args: [] },
+      })
+      .build();
+    let settled = false;
+    const ended = (async () => {
+      while (!settled) {
+        const status = await readFile(this.statusFile, "utf8").catch(() => "");
+        if (status) return status.trim();
+        await sleep(200);
       }
-      session.catch(() => {});
-      const report = `the app ended with status ${outcome.status} before its session began:\n${this.server.log()}`;
-      await stopChild(this.server.process);
-      this.server = undefined;
-      if (attempt === 3) throw new Error(report);
-      console.error(`${report}\n(trying again)`);
+      return null;
+    })();
+    const outcome = await Promise.race([
+      session.then((driver) => ({ driver })),
+      ended.then((status) => ({ status })),
+    ]);
+    settled = true;
+    if (outcome.driver) {
+      this.driver = outcome.driver;
+      return;
     }
+    session.catch(() => {});
+    const written = this.server.log().slice(launchedAt);
+    await stopChild(this.server.process);
+    this.server = undefined;
+    throw new Error(
+      `the app ended with status ${outcome.status} before its session began; ` +
+        `its standard error, through the driver:\n${written}`,
+    );
   }
 
   // Loads `route` as a new document and waits until the router has taken it over.
@@ -442,7 +452,7 @@ class App {
   // An app that is still ending holds its folder's lock, and the next one on the same profile
   // would be refused as a second instance: wait until the folder is free.
   async folderReleased() {
-    const lock = path.join(this.profile.userDataFolder, "instance.lock");
+    const lock = path.join(this.profile.userDataFolder, LOCK_FILE_NAME);
     await waitFor(
       () => !existsSync(lock) || spawnSync("flock", ["--nonblock", lock, "true"]).status === 0,
       { timeout: 60000, what: "the previous app to let go of its folder" },

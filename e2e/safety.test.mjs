@@ -11,6 +11,7 @@ import path from "node:path";
 import { test } from "node:test";
 
 import {
+  LOCK_FILE_NAME,
   WINDOW_TITLE,
   binaryPath,
   openApp,
@@ -102,8 +103,8 @@ test("a user-data folder this process cannot write in fails the set-up before an
   await mkdir(profile.userDataFolder, { mode: 0o755 });
   for (const lockFile of [false, true]) {
     if (lockFile) {
-      await writeFile(path.join(profile.userDataFolder, "instance.lock"), "");
-      await chmod(path.join(profile.userDataFolder, "instance.lock"), 0o666);
+      await writeFile(path.join(profile.userDataFolder, LOCK_FILE_NAME), "");
+      await chmod(path.join(profile.userDataFolder, LOCK_FILE_NAME), 0o666);
     }
     const before = await readdir(profile.userDataFolder);
     const { status, stderr } = await runAsNobody({
