@@ -368,7 +368,7 @@ class App {
     this.server = undefined;
     throw new Error(
       `the app ended with status ${outcome.status} before its session began; ` +
-        `its standard error, through the driver:\n${written}`,
+        `its standard error, among the driver's lines since the launch:\n${written}`,
     );
   }
 
