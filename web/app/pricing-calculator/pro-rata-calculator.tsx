@@ -1,4 +1,4 @@
-import { Suspense, useEffect, useState } from "react";
+import { useEffect, useState } from "react";
 import { Card, CardContent } from "@/components/ui/card";
 import { readLeadingNumber, readNumberField } from "@/lib/number-field";
 import { useHydrated, useQuery } from "@/lib/router";
@@ -117,10 +117,5 @@ export function ProRataLoading() {
 
 /** The panel as the page places it: the query is only at hand once the scripts run. */
 export function ProRataPanel() {
-  const hydrated = useHydrated();
-  return (
-    <Suspense fallback={<ProRataLoading />}>
-      {hydrated ? <ProRataCalculator /> : <ProRataLoading />}
-    </Suspense>
-  );
+  return useHydrated() ? <ProRataCalculator /> : <ProRataLoading />;
 }
