@@ -71,7 +71,7 @@ export function ProRataCalculator() {
         </ResultBox>
         <div>
           <div className="mb-2 text-sm font-medium">Quick Reference</div>
-          <div className="grid grid-cols-3 gap-2">
+          <div className="grid grid-cols-3 gap-2 break-words">
             {quickReferenceWidths.map((tileWidth) => (
               <div
                 key={tileWidth}
