@@ -65,7 +65,8 @@ export default defineConfig({
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "out/**"],
     alias: [
-      // Its CommonJS build, which the test runner would pick, would load outside the test bundle.
+      // Its CommonJS build, which the test runner would load as it stands, would reach for
+      // react-dom/test-utils past the alias below.
       {
         find: /^@testing-library\/react$/,
         replacement: path.join(
@@ -73,7 +74,7 @@ export default defineConfig({
           "node_modules/@testing-library/react/dist/@testing-library/react.esm.js",
         ),
       },
-      // preact/compat's package lacks this one subpath, which the testing library still imports.
+      // The one subpath the compat package under React's names lacks; the testing library imports it.
       { find: /^react-dom\/test-utils$/, replacement: "preact/test-utils" },
     ],
     // The whole suite runs in parallel with the rest of the build; a loaded machine is slow, not wrong.
