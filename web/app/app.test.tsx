@@ -1,6 +1,6 @@
 import { act } from "@testing-library/react";
 import { hydrateRoot } from "react-dom/client";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { App } from "@/app/app";
 import { APPLICATION_ERROR_TEXT } from "@/app/layout/error-view";
@@ -104,6 +104,9 @@ describe("prerendered documents", () => {
 });
 
 describe("hydration", () => {
+  // The header fetches its changelog dialog after the first frame; loaded once here, that fetch
+  // finds it ready instead of outliving the suite.
+  beforeAll(() => import("@/app/layout/changelog-dialog"));
   let root: ReturnType<typeof hydrateRoot> | null = null;
   afterEach(() => {
     act(() => root?.unmount());
