@@ -32,7 +32,10 @@ export function useQuery(): URLSearchParams {
 
 const hydration = { running: false };
 
-/** Runs the hydration of the prerendered document, which Preact does synchronously in `run`. */
+/**
+ * Runs the hydration of the prerendered document. The flag holds only because Preact hydrates
+ * synchronously: every component of the prerendered tree is first rendered inside `run`.
+ */
 export function hydrating<T>(run: () => T): T {
   hydration.running = true;
   try {
