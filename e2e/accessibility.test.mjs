@@ -478,6 +478,29 @@ test("focus goes back to what opened a dialog, and on from a delete", async (t) 
   assert.deepEqual(await focused(app), { tag: "a", text: "Suppliers", row: null });
 });
 
+test("the changelog opens from the keyboard, and the tooltip it came from stays open", async (t) => {
+  const app = await openApp(t);
+  await go(app, "/");
+  const tooltipState = () =>
+    app.inPage(() => document.querySelector("header button[data-state]").dataset.state);
+  await app.inPage(() => document.querySelector("header a").focus());
+
+  await press(app, Key.TAB);
+  assert.deepEqual(await focused(app), { tag: "button", text: "View changelog", row: null });
+  await settled(app);
+  await press(app, Key.TAB);
+  // A bubble that closed would take the button with it once its closing animation ended.
+  await settled(app);
+  assert.equal(await tooltipState(), "instant-open");
+  assert.deepEqual(await focused(app), { tag: "button", text: "View Full Changelog", row: null });
+  await press(app, Key.ENTER);
+  await dialogShown(app);
+  assert.equal(await tooltipState(), "instant-open");
+  await press(app, Key.ESCAPE);
+  await dialogGone(app);
+  assert.equal(await tooltipState(), "instant-open");
+});
+
 test("after an unlock focus is on the first field of the page, or its heading without one", async (t) => {
   const app = await openApp(t);
   await seed(app);

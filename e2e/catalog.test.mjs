@@ -127,3 +127,30 @@ test("the calculator's copy buttons put the bare value on the clipboard", async 
     assert.equal(await pasteIntoSearch(app), copied, tool);
   }
 });
+
+test("a huge price's results wrap inside the calculator, at 800 × 600 and 600 × 600", async (t) => {
+  const app = await openApp(t);
+  for (const width of [800, 600]) {
+    await app.driver.manage().window().setRect({ width, height: 600 });
+    await waitFor(async () => (await app.inPage(() => innerWidth)) === width, {
+      what: `a ${width} px wide view`,
+    });
+    await app.openAt("/pricing-calculator");
+    // Prices of 21 digits and more in the new price, its calculation and every tile.
+    await (await visible(app, "#exgst24mmPrice")).sendKeys("-987654321098765400000");
+    await (await visible(app, "#width")).sendKeys("23.75");
+    const page = await app.inPage(() => {
+      const copy = Array.from(document.querySelectorAll('button[title="Copy to clipboard"]')).find(
+        (button) => button.getClientRects().length > 0,
+      );
+      return {
+        price: copy.previousElementSibling.textContent,
+        wide: document.documentElement.scrollWidth,
+        copyRight: Math.round(copy.getBoundingClientRect().right),
+      };
+    });
+    assert.equal(page.price, "$-977777777887777652736.00");
+    assert.ok(page.wide <= width, `the page is ${page.wide} px wide in a ${width} px view`);
+    assert.ok(page.copyRight <= width, `the copy button ends at ${page.copyRight} px`);
+  }
+});

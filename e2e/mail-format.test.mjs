@@ -2,6 +2,7 @@
 // in the download folder, and the run is still in the history after a restart.
 import assert from "node:assert/strict";
 import { readFile, readdir } from "node:fs/promises";
+import { createRequire } from "node:module";
 import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
@@ -21,26 +22,24 @@ const expectedCsv =
   '"owner@first.example","contact@first.example"\n' +
   '"Joe\'s ""Best"" Pies","pies@joe.example"\n';
 
-// Local headers of a ZIP, read straight from its bytes.
+// Another program's reader, which finds the entries through the central directory.
+const { unzipSync } = createRequire(new URL("../web/package.json", import.meta.url))("fflate");
+
+// The entries' names and methods, or null while the archive is not whole.
 function zipEntries(bytes) {
   const entries = [];
-  for (let at = 0; bytes.readUInt32LE(at) === 0x04034b50;) {
-    const size = bytes.readUInt32LE(at + 18);
-    const nameLength = bytes.readUInt16LE(at + 26);
-    const data = at + 30 + nameLength + bytes.readUInt16LE(at + 28);
-    entries.push({
-      name: bytes.subarray(at + 30, at + 30 + nameLength).toString("utf8"),
-      method: bytes.readUInt16LE(at + 8),
-      text: bytes.subarray(data, data + size).toString("utf8"),
+  try {
+    const files = unzipSync(bytes, {
+      filter: ({ name, compression }) => {
+        entries.push({ name, compression });
+        return true;
+      },
     });
-    at = data + size;
+    return entries.map((entry) => ({ ...entry, text: Buffer.from(files[entry.name]).toString() }));
+  } catch {
+    return null;
   }
-  return entries;
 }
-
-// A ZIP is whole once its end-of-central-directory record (no comment) closes it.
-const endsWithCentralDirectory = (bytes) =>
-  bytes.length >= 22 && bytes.readUInt32LE(bytes.length - 22) === 0x06054b50;
 
 // Brought to the middle of the view, clear of the toast in its corner.
 async function button(driver, name) {
@@ -81,9 +80,9 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
   assert.equal(csv.toString("utf8"), expectedCsv);
 
   await (await button(driver, "Download All as ZIP")).click();
-  const zip = await saved("all_processed_data.zip", endsWithCentralDirectory);
+  const zip = await saved("all_processed_data.zip", (bytes) => zipEntries(bytes) !== null);
   assert.deepEqual(zipEntries(zip), [
-    { name: "processed_data_1.csv", method: 0, text: expectedCsv },
+    { name: "processed_data_1.csv", compression: 0, text: expectedCsv },
   ]);
 
   await app.restart();

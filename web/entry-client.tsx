@@ -6,7 +6,7 @@ import { hydrateRoot } from "react-dom/client";
 import { App } from "@/app/app";
 import { routes } from "@/app/routes";
 import { ClientRouter } from "@/lib/router";
-import { hydration } from "@/lib/router/hooks";
+import { hydrating } from "@/lib/router/hooks";
 import { findRoute } from "@/lib/router/route";
 import { readStartupData, type StartupData } from "@/lib/router/startup";
 
@@ -57,12 +57,7 @@ async function start(startup: StartupData) {
       <App router={router} stylesheet={startup.stylesheet} />
     </HydratedMark>
   );
-  hydration.running = true;
-  try {
-    hydrateRoot(document, root);
-  } finally {
-    hydration.running = false;
-  }
+  hydrating(() => hydrateRoot(document, root));
 }
 
 void documentParsed().then(() => {

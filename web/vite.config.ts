@@ -1,6 +1,5 @@
 import { fileURLToPath } from "node:url";
 import path from "node:path";
-import react from "@vitejs/plugin-react";
 import { defineConfig } from "vitest/config";
 
 import { toolsPasswordPlugin } from "./scripts/tools-password-plugin.ts";
@@ -27,10 +26,8 @@ function assetName(asset: { names: string[] }): string {
 export default defineConfig({
   root,
   base: "/",
-  plugins: [react(), toolsPasswordPlugin()],
+  plugins: [toolsPasswordPlugin()],
   resolve: {
-    // The renderer is preact/compat under React's names: the same components for a fifth of the
-    // client entry's weight, which the store's size needs.
     alias: [
       { find: "@", replacement: root },
       // Keeps the scroll lock's sheet in the document: see lib/style-singleton.ts.
@@ -38,10 +35,6 @@ export default defineConfig({
         find: /^react-style-singleton$/,
         replacement: path.join(root, "lib", "style-singleton.ts"),
       },
-      { find: /^react-dom\/client$/, replacement: "preact/compat/client" },
-      { find: /^react-dom\/(server|static)$/, replacement: "preact/compat/server" },
-      { find: /^react(-dom)?$/, replacement: "preact/compat" },
-      { find: /^react\/jsx-(dev-)?runtime$/, replacement: "preact/jsx-runtime" },
     ],
   },
   // The scripts read the build's manifest; the default out folder is only for a plain `vite build`.
@@ -55,6 +48,10 @@ export default defineConfig({
     sourcemap: false,
     rolldownOptions: {
       input: path.join(root, "entry-client.tsx"),
+      // The libraries' "use client" markers belong to server-component bundlers, not to this build.
+      onwarn(warning, warn) {
+        if (warning.code !== "MODULE_LEVEL_DIRECTIVE") warn(warning);
+      },
       output: {
         entryFileNames: "_app/static/chunks/[name]-[hash].js",
         chunkFileNames: chunkName,
@@ -67,10 +64,9 @@ export default defineConfig({
     setupFiles: ["./test/setup.ts"],
     include: ["**/*.test.{ts,tsx}"],
     exclude: ["node_modules/**", "out/**"],
-    // Bundled like the build, so the libraries too meet the renderer through the aliases above.
-    server: { deps: { inline: [/node_modules\/(?!preact)/] } },
-    // Their CommonJS builds, which the test runner would pick, reach for React itself.
     alias: [
+      // Its CommonJS build, which the test runner would load as it stands, would reach for
+      // react-dom/test-utils past the alias below.
       {
         find: /^@testing-library\/react$/,
         replacement: path.join(
@@ -78,15 +74,8 @@ export default defineConfig({
           "node_modules/@testing-library/react/dist/@testing-library/react.esm.js",
         ),
       },
-      {
-        find: /^lucide-react$/,
-        replacement: path.join(root, "node_modules/lucide-react/dist/esm/lucide-react.mjs"),
-      },
-      {
-        find: /^(react-remove-scroll|react-remove-scroll-bar|use-sidecar|use-callback-ref)$/,
-        replacement: path.join(root, "node_modules/$1/dist/es2015/index.js"),
-      },
-      { find: /^react-dom\/test-utils$/, replacement: "preact/compat/test-utils" },
+      // The one subpath the compat package under React's names lacks; the testing library imports it.
+      { find: /^react-dom\/test-utils$/, replacement: "preact/test-utils" },
     ],
     // The whole suite runs in parallel with the rest of the build; a loaded machine is slow, not wrong.
     testTimeout: 30_000,

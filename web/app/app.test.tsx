@@ -1,6 +1,6 @@
 import { act } from "@testing-library/react";
-import { hydrateRoot, type Root } from "react-dom/client";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { hydrateRoot } from "react-dom/client";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { App } from "@/app/app";
 import { APPLICATION_ERROR_TEXT } from "@/app/layout/error-view";
@@ -8,7 +8,8 @@ import { NOT_FOUND_TITLE } from "@/app/layout/not-found";
 import { SITE_TITLE } from "@/app/layout/root-layout";
 import { routes } from "@/app/routes";
 import { renderDocument, type DocumentAssets } from "@/entry-prerender";
-import { ClientRouter, isClientQueryBailout, type PageRoute } from "@/lib/router";
+import { ClientRouter, type PageRoute } from "@/lib/router";
+import { hydrating } from "@/lib/router/hooks";
 import { findRoute } from "@/lib/router/route";
 import { readStartupData } from "@/lib/router/startup";
 import {
@@ -92,10 +93,9 @@ describe("prerendered documents", () => {
       "py-6",
       "px-4",
     ]);
-    // The boundary's fallback, in a range the client renders.
-    expect(html).toMatch(
-      /<!--\$s!-->(?:(?!<!--\/\$s-->).)*Loading\.\.\.(?:(?!<!--\/\$s-->).)*<!--\/\$s-->/s,
-    );
+    // The panel's placeholder: what reads the address is drawn by the client alone.
+    expect(parse(html).querySelector("main")?.textContent).toContain("Loading...");
+    expect(html).not.toContain('id="width"');
   });
 
   it("refuses to prerender a page that fails", async () => {
@@ -104,7 +104,10 @@ describe("prerendered documents", () => {
 });
 
 describe("hydration", () => {
-  let root: Root | null = null;
+  // The header fetches its changelog dialog after the first frame; loaded once here, that fetch
+  // finds it ready instead of outliving the suite.
+  beforeAll(() => import("@/app/layout/changelog-dialog"));
+  let root: ReturnType<typeof hydrateRoot> | null = null;
   afterEach(() => {
     act(() => root?.unmount());
     root = null;
@@ -124,40 +127,35 @@ describe("hydration", () => {
     vi.spyOn(console, "error").mockImplementation((...args: unknown[]) => {
       if (!String(args[0]).startsWith("Detected multiple renderers")) errors(...args);
     });
-    const recoverable: unknown[] = [];
     await act(async () => {
-      root = hydrateRoot(document, <App router={router} stylesheet={assets.stylesheet} />, {
-        onRecoverableError: (error) =>
-          void (isClientQueryBailout(error) || recoverable.push(error)),
-      });
+      root = hydrating(() =>
+        hydrateRoot(document, <App router={router} stylesheet={assets.stylesheet} />),
+      );
     });
-    return { router, env, fetch, errors, recoverable };
+    return { router, env, fetch, errors };
   }
 
   it("takes over the prerendered markup without fetching or re-creating it", async () => {
-    const { fetch, errors, recoverable } = await hydrate(homeRoute);
+    const { fetch, errors } = await hydrate(homeRoute);
     const button = document.querySelector("main button")!;
     expect(button.textContent).toBe("home 0");
     act(() => (button as HTMLButtonElement).click());
     expect(document.querySelector("main button")).toBe(button);
     expect(button.textContent).toBe("home 1");
     expect(fetch).not.toHaveBeenCalled();
-    expect(recoverable).toEqual([]);
     expect(errors).not.toHaveBeenCalled();
   });
 
   it("fills a query-reading boundary from the address, reporting nothing", async () => {
-    const { errors, recoverable } = await hydrate(queryRoute, "/query?price=8.43");
+    const { errors } = await hydrate(queryRoute, "/query?price=8.43");
     expect(document.querySelector("main p")?.textContent).toBe("price 8.43");
-    expect(recoverable).toEqual([]);
     expect(errors).not.toHaveBeenCalled();
   });
 
   it("keeps the not-found title once hydrated", async () => {
-    const { recoverable } = await hydrate(null);
+    await hydrate(null);
     expect(document.title).toBe(NOT_FOUND_TITLE);
     expect(document.querySelector("header")).not.toBeNull();
-    expect(recoverable).toEqual([]);
   });
 
   it("replaces the whole document with the error view when a page fails to render", async () => {

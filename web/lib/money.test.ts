@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { formatMoney, toFixedExact } from "./money";
+import { formatMoney } from "./money";
 
 describe("formatMoney", () => {
   it.each([
@@ -17,26 +17,12 @@ describe("formatMoney", () => {
     [-0.001, "$-0.00"],
     [0.005, "$0.01"], // held as 0.005000000000000000104…
     [5e-324, "$0.00"],
-    [1e21, "$1000000000000000000000.00"],
+    [999999999999999900000, "$999999999999999868928.00"], // the largest below 1e21: every digit
+    [1e21, "$1e+21"], // from here on the platform writes exponent text
+    [-1e21, "$-1e+21"],
+    [1.5e300, "$1.5e+300"],
     [Infinity, "$Infinity"],
   ])("%s -> %s", (amount, text) => {
     expect(formatMoney(amount)).toBe(text);
-  });
-
-  it("agrees with the platform's fixed-point text across many amounts", () => {
-    // toFixed rounds the exact value too; this pins the BigInt path to it on awkward values.
-    const mismatches: number[] = [];
-    for (let cents = -20000; cents <= 20000; cents += 7) {
-      for (const amount of [cents / 1000, cents / 800, (cents / 100) * 1.1, cents / 24]) {
-        if (toFixedExact(amount, 2) !== amount.toFixed(2)) mismatches.push(amount);
-        if (toFixedExact(amount, 4) !== amount.toFixed(4)) mismatches.push(amount);
-      }
-    }
-    expect(mismatches).toEqual([]);
-  });
-
-  it("keeps whole numbers at zero decimals", () => {
-    expect(toFixedExact(2.5, 0)).toBe("3");
-    expect(toFixedExact(0.4, 0)).toBe("0");
   });
 });

@@ -1,9 +1,9 @@
 // Fixtures shared by the router's tests: a few tiny routes and a scripted fetch.
-import { Suspense, useState } from "react";
+import { useState } from "react";
 import { vi } from "vitest";
 
 import type { RouterEnvironment } from "@/lib/router/client-router";
-import { useQuery } from "@/lib/router/hooks";
+import { useHydrated, useQuery } from "@/lib/router/hooks";
 import { encodePayload } from "@/lib/router/payload";
 import { pageRoute, type PageRoute } from "@/lib/router/route";
 
@@ -27,11 +27,7 @@ function Price() {
 }
 
 function QueryPage() {
-  return (
-    <Suspense fallback={<p>loading</p>}>
-      <Price />
-    </Suspense>
-  );
+  return useHydrated() ? <Price /> : <p>loading</p>;
 }
 
 function testRoute(path: string, Page: () => React.ReactNode): PageRoute {

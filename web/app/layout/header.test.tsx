@@ -21,7 +21,7 @@ async function openChangelog() {
   // click: jsdom has no geometry for the pointer's path from trigger to bubble.
   const [fullChangelog] = await screen.findAllByRole("button", { name: "View Full Changelog" });
   fireEvent.click(fullChangelog);
-  return { user, dialog: await screen.findByRole("dialog", { name: "Changelog" }) };
+  return { user, trigger, dialog: await screen.findByRole("dialog", { name: "Changelog" }) };
 }
 
 describe("Header", () => {
@@ -55,6 +55,60 @@ describe("Header", () => {
     expect(trigger).toHaveAttribute("data-state", "closed");
     act(() => vi.advanceTimersByTime(1));
     expect(trigger).toHaveAttribute("data-state", "delayed-open");
+  });
+
+  it("leaves the tooltip open when the changelog opens over it", async () => {
+    const { trigger } = await openChangelog();
+    expect(trigger).toHaveAttribute("data-state", "instant-open");
+  });
+
+  describe("by keyboard", () => {
+    async function tabIntoBubble() {
+      const user = userEvent.setup();
+      render(
+        <>
+          <Header />
+          <button type="button">after</button>
+        </>,
+      );
+      const trigger = screen.getByRole("button", { name: "View changelog" });
+      await user.tab(); // the logo's link
+      await user.tab();
+      expect(trigger).toHaveFocus();
+      expect(trigger).toHaveAttribute("data-state", "instant-open");
+      await user.tab();
+      return { user, trigger };
+    }
+
+    it("moves from the trigger into the bubble and opens the changelog", async () => {
+      const { user, trigger } = await tabIntoBubble();
+      expect(document.activeElement).toHaveTextContent("View Full Changelog");
+      expect(trigger).toHaveAttribute("data-state", "instant-open");
+      await user.keyboard("{Enter}");
+      expect(await screen.findByRole("dialog", { name: "Changelog" })).toBeInTheDocument();
+      expect(trigger).toHaveAttribute("data-state", "instant-open");
+    });
+
+    it("keeps the bubble open going back to the trigger", async () => {
+      const { user, trigger } = await tabIntoBubble();
+      await user.tab({ shift: true });
+      expect(trigger).toHaveFocus();
+      expect(trigger).toHaveAttribute("data-state", "instant-open");
+    });
+
+    it("closes once focus leaves trigger and bubble", async () => {
+      const { user, trigger } = await tabIntoBubble();
+      await user.tab();
+      expect(screen.getByRole("button", { name: "after" })).toHaveFocus();
+      expect(trigger).toHaveAttribute("data-state", "closed");
+    });
+
+    it("closes on Escape in the bubble and gives the focus back to the trigger", async () => {
+      const { user, trigger } = await tabIntoBubble();
+      await user.keyboard("{Escape}");
+      expect(trigger).toHaveAttribute("data-state", "closed");
+      expect(trigger).toHaveFocus();
+    });
   });
 
   it("lists every release in order in the changelog dialog", async () => {

@@ -39,6 +39,10 @@ export function Header() {
   const [tooltipOpen, setTooltipOpen] = React.useState(false);
   const [dialogOpen, setDialogOpen] = React.useState(false);
   const [dialogAsked, setDialogAsked] = React.useState(false);
+  // Opening the changelog takes the focus into it; the tooltip beneath stays as it was.
+  const changeTooltip = (open: boolean) => {
+    if (!dialogOpen) setTooltipOpen(open);
+  };
   React.useEffect(() => afterNextFrame(() => void loadChangelogDialog()), []);
 
   return (
@@ -50,7 +54,7 @@ export function Header() {
         <TooltipProvider>
           <div className="flex items-center">
             <span className="text-sm text-muted-foreground font-mono mr-1">v1.2.0</span>
-            <Tooltip open={tooltipOpen} onOpenChange={setTooltipOpen}>
+            <Tooltip open={tooltipOpen} onOpenChange={changeTooltip}>
               <TooltipTrigger asChild>
                 <Button
                   variant="ghost"

@@ -46,7 +46,7 @@ export function RootLayout({ children }: { children: ReactNode }) {
       <head>
         <meta charSet="utf-8" />
         <meta name="viewport" content={VIEWPORT} />
-        {stylesheet && <link rel="stylesheet" href={stylesheet} precedence="default" />}
+        {stylesheet && <link rel="stylesheet" href={stylesheet} />}
         <SiteHead />
       </head>
       <body className="font-inter">

@@ -120,6 +120,19 @@ describe("ProRataCalculator on the page", () => {
       ["Calculation: -7.68 × 76%", "Method: Below 24mm (percentage based)"],
     ],
     ["7.68", "0", "$0.00", []], // a zero width has no calculation to describe
+    // From 1e21 up the platform's fixed-point text is exponent text.
+    [
+      "1e21",
+      "24",
+      "$1e+21",
+      ["Calculation: (1e+21 ÷ 24) × 24", "Method: Above 24mm (proportional)"],
+    ],
+    [
+      "7.68",
+      "1e300",
+      "$3.2000000000000002e+299",
+      ["Calculation: (7.68 ÷ 24) × 1e+300", "Method: Above 24mm (proportional)"],
+    ],
   ])("prices %s at %s mm as %s", async (price, width, shown, lines) => {
     const user = renderPage();
     const view = tabView();

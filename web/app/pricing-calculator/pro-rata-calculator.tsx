@@ -1,4 +1,4 @@
-import { Suspense, useEffect, useState } from "react";
+import { useEffect, useState } from "react";
 import { Card, CardContent } from "@/components/ui/card";
 import { readLeadingNumber, readNumberField } from "@/lib/number-field";
 import { useHydrated, useQuery } from "@/lib/router";
@@ -71,7 +71,7 @@ export function ProRataCalculator() {
         </ResultBox>
         <div>
           <div className="mb-2 text-sm font-medium">Quick Reference</div>
-          <div className="grid grid-cols-3 gap-2">
+          <div className="grid grid-cols-3 gap-2 break-words">
             {quickReferenceWidths.map((tileWidth) => (
               <div
                 key={tileWidth}
@@ -117,10 +117,5 @@ export function ProRataLoading() {
 
 /** The panel as the page places it: the query is only at hand once the scripts run. */
 export function ProRataPanel() {
-  const hydrated = useHydrated();
-  return (
-    <Suspense fallback={<ProRataLoading />}>
-      {hydrated ? <ProRataCalculator /> : <ProRataLoading />}
-    </Suspense>
-  );
+  return useHydrated() ? <ProRataCalculator /> : <ProRataLoading />;
 }

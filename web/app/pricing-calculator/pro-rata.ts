@@ -1,4 +1,3 @@
-import { toFixedExact } from "@/lib/money";
 import { readNumberField } from "@/lib/number-field";
 
 /** Width in mm to the percentage of the 24 mm price, as the price list gives it. */
@@ -56,7 +55,7 @@ export function calculateProRata(width: number, priceText: string): ProRataResul
   const price24 = readNumberField(priceText);
   if (width >= 24) {
     return {
-      price: toFixedExact((price24 / 24) * width, 2),
+      price: ((price24 / 24) * width).toFixed(2),
       method: "proportional",
       percentage: 100,
       details: `(${price24} ÷ 24) × ${width}`,
@@ -65,7 +64,7 @@ export function calculateProRata(width: number, priceText: string): ProRataResul
   const closest = findClosestWidth(width);
   const percentage = percentOf.get(closest)!;
   return {
-    price: toFixedExact((price24 * percentage) / 100, 2),
+    price: ((price24 * percentage) / 100).toFixed(2),
     method: "percentage",
     percentage,
     details: `${price24} × ${percentage}%`,

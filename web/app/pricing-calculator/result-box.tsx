@@ -1,4 +1,5 @@
 import type { ReactNode } from "react";
+import { cn } from "@/lib/utils";
 import { CopyButton } from "./copy-button";
 
 export interface ResultBoxProps {
@@ -11,10 +12,13 @@ export interface ResultBoxProps {
 
 export function ResultBox({ label, shown, copyText, valueClassName, children }: ResultBoxProps) {
   return (
-    <div className="rounded-lg bg-muted p-4">
+    // A result of many digits breaks across lines rather than widening the page.
+    <div className="break-words rounded-lg bg-muted p-4">
       <div className="text-sm font-medium">{label}</div>
       <div className="mt-1 flex items-center gap-2">
-        <span className={valueClassName ?? "text-2xl font-bold tabular-nums sm:text-3xl"}>
+        <span
+          className={cn("min-w-0", valueClassName ?? "text-2xl font-bold tabular-nums sm:text-3xl")}
+        >
           {shown}
         </span>
         <CopyButton value={copyText} />

@@ -1,4 +1,3 @@
-import { toFixedExact } from "@/lib/money";
 import { readNumberField as n } from "@/lib/number-field";
 
 export interface KitsetInput {
@@ -24,7 +23,7 @@ export interface RollsPerCartonInput {
 }
 
 // Fixing and reading back drops trailing zeros: 0.0500 -> 0.05.
-const fixed = (value: number, digits: number) => Number(toFixedExact(value, digits));
+const fixed = (value: number, digits: number) => Number(value.toFixed(digits));
 
 export function calculateKitsetQty({ rollSize, logSize }: KitsetInput): number {
   return fixed(n(rollSize) / n(logSize, "divisor"), 4);

@@ -110,6 +110,15 @@ describe("QuotesPage", () => {
     expect(price).toHaveValue(null);
   });
 
+  it.each([0, 1])(
+    "shows a name two suppliers share once, whichever is chosen (item %i)",
+    async (index) => {
+      const { choose } = await openPage({ suppliers });
+      await choose(index);
+      expect(screen.getByRole("combobox", { name: "Supplier" }).textContent).toBe("Acme");
+    },
+  );
+
   it("accepts the price 0 and keeps the form after a refused add", async () => {
     const { user, product, price, choose } = await openPage({ suppliers });
     await choose(2);

@@ -81,7 +81,8 @@ export default function QuotesPage() {
               onValueChange={(value) => setField("supplierName", value)}
             >
               <SelectTrigger aria-label="Supplier">
-                <SelectValue placeholder="Select Supplier" />
+                {/* Named here: the list would show the text of every item of the chosen value. */}
+                <SelectValue placeholder="Select Supplier">{form.supplierName}</SelectValue>
               </SelectTrigger>
               <SelectContent>
                 {suppliers.map((supplier, index) => (

@@ -17,47 +17,41 @@ export function useNavigate(): (href: string) => Promise<void> {
   );
 }
 
-/** Thrown while prerendering: the query is only known in the web view. */
-export const CLIENT_QUERY_DIGEST = "quorvale-client-query";
-
-export class ClientQueryBailout extends Error {
-  readonly digest = CLIENT_QUERY_DIGEST;
-  // The prerender renders the nearest Suspense boundary's fallback for this, the client the rest.
-  readonly $$typeof = Symbol.for("react.recoverable");
-  constructor() {
-    super(
-      "useQuery() reads the address, which is only known once the page runs; wrap its component in <Suspense>.",
-    );
-  }
-}
-
-export function isClientQueryBailout(error: unknown): boolean {
-  return (
-    typeof error === "object" &&
-    error !== null &&
-    (error as { digest?: unknown }).digest === CLIENT_QUERY_DIGEST
-  );
-}
-
-/** The current address's query; its component must sit inside a <Suspense> boundary. */
+/** The current address's query; its component is rendered only once `useHydrated()` is true. */
 export function useQuery(): URLSearchParams {
   const router = useRouter();
   const state = useRouterState();
-  if (router?.server) throw new ClientQueryBailout();
+  if (router?.server) {
+    throw new Error(
+      "useQuery() reads the address, which is only known once the page runs; render its component once useHydrated() is true.",
+    );
+  }
   const search = state ? state.search : typeof window === "undefined" ? "" : window.location.search;
   return useMemo(() => new URLSearchParams(search), [search]);
 }
 
-/** Set by the client's start-up while it hydrates the prerendered document. */
-export const hydration = { running: false };
+const hydration = { running: false };
 
 /**
- * False while the prerendered document is being hydrated and until just after: a query-reading
- * boundary keeps its prerendered fallback that long, since the renderer would take the fallback's
- * elements for the content's.
+ * Runs the hydration of the prerendered document. The flag holds only because Preact hydrates
+ * synchronously: every component of the prerendered tree is first rendered inside `run`.
+ */
+export function hydrating<T>(run: () => T): T {
+  hydration.running = true;
+  try {
+    return run();
+  } finally {
+    hydration.running = false;
+  }
+}
+
+/**
+ * False in the prerender, and while its document is being hydrated until just after: what reads
+ * the address is drawn by the client alone, and the prerendered placeholder is hydrated as itself.
  */
 export function useHydrated(): boolean {
-  const [hydrated, setHydrated] = useState(!hydration.running);
+  const router = useRouter();
+  const [hydrated, setHydrated] = useState(!hydration.running && !router?.server);
   useEffect(() => setHydrated(true), []);
   return hydrated;
 }

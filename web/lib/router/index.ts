@@ -1,5 +1,5 @@
 export { Link, isRoutedClick, type LinkProps } from "./link";
-export { useHydrated, useNavigate, useQuery, isClientQueryBailout } from "./hooks";
+export { useHydrated, useNavigate, useQuery } from "./hooks";
 export { RouterProvider, useRouter } from "./context";
 export { Outlet } from "./outlet";
 export { ClientRouter, type RouterHandle, type RouterState } from "./client-router";

@@ -115,6 +115,15 @@ describe("XmlProcessor", () => {
     expect(within(blocks[0].parentElement!).getByText("Unique emails: 5")).toBeInTheDocument();
   });
 
+  it("says why an archive of more files than ZIP can count is not made", async () => {
+    const { user, openHistory } = setup([entry(1, [], { data: Array(65_536).fill("x") })]);
+    await user.click(within(await openHistory()).getByRole("button", { name: "Download All" }));
+    expect(toast).toHaveBeenLastCalledWith(
+      failure("A ZIP archive holds at most 65,535 files; this one would hold 65536."),
+    );
+    expect(downloads).toEqual([]);
+  });
+
   it("uses entries per file and the switch as they are when the run starts", async () => {
     const { user, choose, process } = setup([entry(1, ["user0@firm.example"])]);
     const perFile = screen.getByLabelText("Entries per file");

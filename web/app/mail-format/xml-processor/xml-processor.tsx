@@ -31,8 +31,13 @@ function downloadCsvChunk(chunks: readonly string[], index: number) {
   downloadBlob(new Blob([chunks[index]], { type: "text/csv" }), chunkFileName(index));
 }
 
-async function downloadChunksAsZip(chunks: readonly string[]) {
-  downloadBlob(await zipChunks(chunks, new Date()), zipName);
+function downloadChunksAsZip(chunks: readonly string[]) {
+  try {
+    downloadBlob(zipChunks(chunks, new Date()), zipName);
+  } catch (error) {
+    // The archive's format has no room for so many files or bytes.
+    failed(error instanceof Error ? error.message : String(error));
+  }
 }
 
 type Results = { chunks: string[]; rowCount: number };
@@ -172,7 +177,7 @@ export function XmlProcessor() {
                 </Button>
               ))}
             </div>
-            <Button className="w-full" onClick={() => void downloadChunksAsZip(results.chunks)}>
+            <Button className="w-full" onClick={() => downloadChunksAsZip(results.chunks)}>
               Download All as ZIP
             </Button>
           </div>
@@ -192,7 +197,7 @@ export function XmlProcessor() {
                   <Button
                     size="sm"
                     className="mt-2"
-                    onClick={() => void downloadChunksAsZip(entry.data)}
+                    onClick={() => downloadChunksAsZip(entry.data)}
                   >
                     Download All
                   </Button>

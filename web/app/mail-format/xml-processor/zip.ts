@@ -38,22 +38,42 @@ function writeCommon(view: DataView, at: number, entry: Entry, stamp: number) {
   view.setUint16(at + 24, 0, true);
 }
 
+// Without the ZIP64 extension the end record counts entries in 16 bits and every size and
+// offset is 32 bits wide.
+const MAX_ENTRIES = 0xffff;
+const MAX_BYTES = 0xffffffff;
+
 /** A ZIP archive of the files, in order, stored uncompressed, each dated `at`. */
 export function storedZip(
   files: readonly [string, Uint8Array][],
   at: Date,
 ): Uint8Array<ArrayBuffer> {
+  if (files.length > MAX_ENTRIES) {
+    throw new RangeError(
+      `A ZIP archive holds at most 65,535 files; this one would hold ${files.length}.`,
+    );
+  }
   const encoder = new TextEncoder();
+  const names = files.map(([name]) => encoder.encode(name));
+  const size = files.reduce(
+    (total, [, data], i) =>
+      total + LOCAL_HEADER + CENTRAL_HEADER + 2 * names[i].length + data.length,
+    END_RECORD,
+  );
+  if (size > MAX_BYTES) {
+    throw new RangeError(
+      `A ZIP archive holds at most 4 GiB; these files would take ${size} bytes.`,
+    );
+  }
   const stamp = files.length > 0 ? dosDateTime(at) : 0;
   let offset = 0;
-  const entries = files.map(([name, data]): Entry => {
-    const entry = { name: encoder.encode(name), data, crc: crc32(data), offset };
+  const entries = files.map(([, data], i): Entry => {
+    const entry = { name: names[i], data, crc: crc32(data), offset };
     offset += LOCAL_HEADER + entry.name.length + data.length;
     return entry;
   });
   const centralStart = offset;
-  for (const entry of entries) offset += CENTRAL_HEADER + entry.name.length;
-  const out = new Uint8Array(offset + END_RECORD);
+  const out = new Uint8Array(size);
   const view = new DataView(out.buffer);
   for (const entry of entries) {
     view.setUint32(entry.offset, 0x04034b50, true);
@@ -79,11 +99,11 @@ export function storedZip(
 }
 
 // Entries are stored uncompressed, dated when the archive was asked for.
-export function zipChunks(chunks: readonly string[], addedAt: Date): Promise<Blob> {
+export function zipChunks(chunks: readonly string[], addedAt: Date): Blob {
   const encoder = new TextEncoder();
   const files = chunks.map((chunk, i): [string, Uint8Array] => [
     chunkFileName(i),
     encoder.encode(chunk),
   ]);
-  return Promise.resolve(new Blob([storedZip(files, addedAt)], { type: "application/zip" }));
+  return new Blob([storedZip(files, addedAt)], { type: "application/zip" });
 }
