@@ -159,7 +159,7 @@ export async function makeProfile() {
   return profile;
 }
 
-function baseEnv(extra) {
+export function baseEnv(extra) {
   const env = { ...process.env, ...extra };
   for (const name of ["QUORVALE_AUTOMATION", "WEBKIT_INSPECTOR_SERVER", "WAYLAND_DISPLAY"]) {
     if (!(name in extra)) delete env[name];
@@ -220,7 +220,7 @@ export async function xWindow(display, verb, title = WINDOW_TITLE, ...more) {
 
 // --- WebDriver-driven app ------------------------------------------------------------------
 
-async function freePort() {
+export async function freePort() {
   const server = net.createServer();
   server.listen(0, "127.0.0.1");
   await once(server, "listening");
@@ -260,7 +260,7 @@ async function startDriverOnce(env) {
 }
 
 // Another process may take the free port before the driver binds it; then a new port is tried.
-async function startDriver(env) {
+export async function startDriver(env) {
   for (let attempt = 1; ; ++attempt) {
     try {
       return await startDriverOnce(env);
@@ -270,7 +270,7 @@ async function startDriver(env) {
   }
 }
 
-class App {
+export class App {
   constructor(profile, env = {}) {
     this.profile = profile;
     this.env = env;
