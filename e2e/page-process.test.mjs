@@ -5,9 +5,9 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { pageProcesses, openAttachedApp } from "./attached-app.mjs";
-import { By, Key, ORIGIN, openApp, waitFor, waitForElement } from "./harness.mjs";
+import { By, ORIGIN, openApp, waitFor, waitForElement } from "./harness.mjs";
+import { namesShown, unlockSuppliers } from "./suppliers-page.mjs";
 
-const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
 const STOPPED_PAGE = `${ORIGIN}/page-stopped.html`;
 
 const suppliers = [
@@ -23,22 +23,11 @@ function killPages(app) {
   return pids;
 }
 
-// The records of the suppliers page, once it is unlocked.
+const names = suppliers.map((supplier) => supplier.name);
+
 async function shownSuppliers(app) {
-  await app.waitForRouter();
-  const field = await waitForElement(
-    app.driver,
-    By.css('main input[placeholder="Enter password"]'),
-  );
-  await field.sendKeys(PASSWORD, Key.ENTER);
-  return waitFor(
-    () =>
-      app.inPage(() => {
-        const rows = [...document.querySelectorAll("main tbody tr")];
-        return rows.length > 0 && rows.map((row) => row.cells[0].textContent);
-      }),
-    { what: "the supplier rows" },
-  );
+  await unlockSuppliers(app);
+  return namesShown(app, names);
 }
 
 async function openSuppliersWithRecords(t) {
@@ -54,7 +43,7 @@ test("a page process that ends once gives back the route with its records", asyn
 
   await app.reattach();
   assert.equal(await app.loadedUrl(), `${ORIGIN}/suppliers`);
-  assert.deepEqual(await shownSuppliers(app), ["Acme Tapes", "Bolt Rolls"]);
+  assert.deepEqual(await shownSuppliers(app), names);
   assert.match(
     app.stderr(),
     /^the page's process ended \(it crashed\): loading \S+\/suppliers again$/m,
@@ -80,7 +69,7 @@ test("a page process that ends twice in a row leaves the page with Reload, which
   );
   await reload.click();
   await app.waitForLoad(`${ORIGIN}/suppliers`);
-  assert.deepEqual(await shownSuppliers(app), ["Acme Tapes", "Bolt Rolls"]);
+  assert.deepEqual(await shownSuppliers(app), names);
   assert.match(app.stderr(), /ended \(it crashed\) again within 10 s: showing \S+page-stopped/);
 });
 
