@@ -100,7 +100,7 @@ const REFUSED = "Error: The change was not saved: the storage refused it.";
 const ADDED = "Supplier Added: The new supplier has been successfully added.";
 
 test("a nearly full disk refuses writes as not saved, and once space returns writes are kept", async (t) => {
-  const disk = await smallDisk(t, "24m");
+  const disk = await smallDisk(t, "48m");
   if (!disk) return;
   const profile = await makeProfile();
   profile.dataHome = disk;

@@ -10,11 +10,11 @@
 
 namespace quorvale::shell {
 
-// The engine's quota is 5 MiB per origin, and the application has one origin: its database can
-// hold no more than that, and its journal about one such write plus the pages the engine batches
-// before folding them in. 16 MiB covers both, with room for the database's own bookkeeping,
-// however many writes come between two readings.
-inline constexpr std::uint64_t kStorageMargin = std::uint64_t{16} * 1024 * 1024;
+// The engine's quota is 5 Mi characters per origin (the application has one), kept as UTF-16: a
+// value that fills it takes 10 MiB in the database's journal, measured here, and as much again
+// in the database when the journal is folded in. 32 MiB holds that write twice over, with room
+// for the journal's own batch, so writes taken between two readings still reach the disk.
+inline constexpr std::uint64_t kStorageMargin = std::uint64_t{32} * 1024 * 1024;
 
 // The bytes this process may still write on the file system, or nothing when they are unknown.
 using FreeSpaceQuery = std::function<std::optional<std::uint64_t>()>;

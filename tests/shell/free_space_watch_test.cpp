@@ -53,7 +53,7 @@ TEST(FreeSpaceWatch, ALowDiskIsKnownBeforeTheFirstCheck) {
 }
 
 TEST(FreeSpaceWatch, EachChangeIsReportedOnceAndSpaceThatReturnsAllowsWritesAgain) {
-  Readings readings({64 * kMiB, 20 * kMiB, 2 * kMiB, 0, std::nullopt, 0, 40 * kMiB, 40 * kMiB});
+  Readings readings({64 * kMiB, 40 * kMiB, 2 * kMiB, 0, std::nullopt, 0, 40 * kMiB, 40 * kMiB});
   FreeSpaceWatch watch(readings.query());
   ASSERT_FALSE(watch.refused());
   struct Step {
@@ -61,7 +61,7 @@ TEST(FreeSpaceWatch, EachChangeIsReportedOnceAndSpaceThatReturnsAllowsWritesAgai
     bool refused;
   };
   const Step steps[] = {
-      {false, false},  // 20 MiB: still room
+      {false, false},  // 40 MiB: still room
       {true, true},    // 2 MiB: refused
       {false, true},   // full: no second report
       {true, false},   // unknown: writes go on
