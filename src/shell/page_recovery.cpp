@@ -64,11 +64,13 @@ void recover(WebKitWebView* view, WebKitWebProcessTerminationReason reason, Reco
     case RestartAction::ShowStoppedPage:
       if (page == DyingPage::Route) {
         recovery.stopped_url = stopped_page_url(shown);
-      } else if (is_stopped_page(shown)) {
-        recovery.stopped_url = shown;
+        std::fprintf(stderr, "the page's process ended (%s) again within %lld s: showing %s\n", why,
+                     static_cast<long long>(kRestartWindow.count()), recovery.stopped_url.c_str());
+      } else {
+        if (is_stopped_page(shown)) recovery.stopped_url = shown;
+        std::fprintf(stderr, "the page's process ended (%s): showing %s again\n", why,
+                     recovery.stopped_url.c_str());
       }
-      std::fprintf(stderr, "the page's process ended (%s) again within %lld s: showing %s\n", why,
-                   static_cast<long long>(kRestartWindow.count()), recovery.stopped_url.c_str());
       recovery.awaiting_stopped = true;
       webkit_web_view_load_uri(view, recovery.stopped_url.c_str());
       return;
