@@ -110,10 +110,13 @@ test("a nearly full disk refuses writes as not saved, and once space returns wri
   assert.equal(await addSupplier(app, "Before Full"), ADDED);
   await waitFor(() => onDisk(profile.userDataFolder, "Before Full"), { what: "the write to land" });
 
-  // Filled as another program would, to a last few hundred KiB.
+  // Filled to the last byte, as another program would; without the refusal the next add would
+  // show as saved and be gone after a restart.
   const filler = path.join(disk, "filler");
   const { bavail, bsize } = await statfs(disk);
-  await writeFile(filler, Buffer.alloc(Math.max(0, bavail * bsize - 256 * 1024)));
+  await writeFile(filler, Buffer.alloc(bavail * bsize)).catch((error) => {
+    if (error.code !== "ENOSPC") throw error; // the engine took a little meanwhile: full anyway
+  });
   await diskFull(app, true);
   assert.equal(await addSupplier(app, "While Full"), REFUSED);
   assert.deepEqual(await namesShown(app, ["Before Full", "While Full"]), ["Before Full"]);
