@@ -68,7 +68,9 @@ async function smallDisk(t, size) {
   });
   if (mounted.status !== 0) {
     await rm(folder, { recursive: true, force: true });
-    const why = (mounted.stderr || mounted.error?.message || `status ${mounted.status}`).trim();
+    const why = (mounted.stderr || mounted.error?.message || `status ${mounted.status}`)
+      .trim()
+      .split("\n")[0];
     t.skip(`a small file system cannot be mounted here: ${why}`);
     return null;
   }
