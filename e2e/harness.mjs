@@ -161,7 +161,7 @@ export async function makeProfile() {
   return profile;
 }
 
-function baseEnv(extra) {
+export function baseEnv(extra) {
   const env = { ...process.env, ...extra };
   for (const name of ["QUORVALE_AUTOMATION", "WEBKIT_INSPECTOR_SERVER", "WAYLAND_DISPLAY"]) {
     if (!(name in extra)) delete env[name];
@@ -222,7 +222,7 @@ export async function xWindow(display, verb, title = WINDOW_TITLE, ...more) {
 
 // --- WebDriver-driven app ------------------------------------------------------------------
 
-async function freePort() {
+export async function freePort() {
   const server = net.createServer();
   server.listen(0, "127.0.0.1");
   await once(server, "listening");
@@ -267,7 +267,7 @@ async function startDriverOnce(env) {
 // cannot listen, and a new port is tried. Every other way the driver ends fails the start.
 const PORT_TAKEN = /^WebKitWebDriver ended [^\n]*\n[^]*Unable to listen for HTTP server/;
 
-async function startDriver(env) {
+export async function startDriver(env) {
   for (let attempt = 1; ; ++attempt) {
     try {
       return await startDriverOnce(env);
@@ -278,7 +278,7 @@ async function startDriver(env) {
   }
 }
 
-class App {
+export class App {
   constructor(profile, env = {}) {
     this.profile = profile;
     this.env = env;

@@ -14,12 +14,20 @@ Error cannot_write(const std::string& folder, int error) {
   return Error{"cannot write in the folder " + folder + ": " + std::strerror(error)};
 }
 
+// O_NOFOLLOW: a link planted in the folder would have us create or write a file elsewhere.
+Error cannot_open(const std::string& folder, const std::string& path, int error) {
+  if (error == ELOOP) {
+    return Error{"cannot write in the folder " + folder + ": " + path + " is a symbolic link"};
+  }
+  return cannot_write(folder, error);
+}
+
 }  // namespace
 
 Result<FolderLock> lock_user_data_folder(const std::string& folder) {
   const std::string path = folder + "/" + std::string(kLockFileName);
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return cannot_write(folder, errno);
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return cannot_open(folder, path, errno);
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock::Held;  // fd kept open for life
   const int error = errno;
   ::close(fd);
@@ -27,10 +35,14 @@ Result<FolderLock> lock_user_data_folder(const std::string& folder) {
   return Error{"cannot lock " + path + ": " + std::strerror(error)};
 }
 
+std::string write_probe_path(const std::string& folder) {
+  return folder + "/.write-probe-" + std::to_string(::getpid());
+}
+
 Result<void> check_folder_writable(const std::string& folder) {
-  const std::string probe = folder + "/.write-probe-" + std::to_string(::getpid());
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return cannot_write(folder, errno);
+  const std::string probe = write_probe_path(folder);
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return cannot_open(folder, probe, errno);
   ::close(fd);
   if (::unlink(probe.c_str()) != 0) return cannot_write(folder, errno);
   return {};

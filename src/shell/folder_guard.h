@@ -16,12 +16,17 @@ enum class FolderLock { Held, TakenByAnother };
 
 // Takes the advisory lock on the folder's lock file (created when missing). Once held, it is
 // held until the process ends: the descriptor is never closed and is not inherited by the
-// engine's child processes. An error when the lock file cannot be opened or locked.
+// engine's child processes. An error when the lock file cannot be opened or locked, or is a
+// symbolic link.
 Result<FolderLock> lock_user_data_folder(const std::string& folder);
 
 // Whether this process can write in `folder`, by creating and removing a probe file: a lock
-// proves nothing, since it can be taken on a file opened for reading.
+// proves nothing, since it can be taken on a file opened for reading. A symbolic link in the
+// probe's place is an error.
 Result<void> check_folder_writable(const std::string& folder);
+
+// The probe file this process creates in `folder`.
+std::string write_probe_path(const std::string& folder);
 
 // The line for a process that finds the folder taken.
 std::string already_running_line(std::string_view product_name, const std::string& folder);

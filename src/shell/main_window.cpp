@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include "manifest/road/origin.h"
+#include "shell/page_recovery.h"
 #include "shell/view_guards.h"
 
 namespace quorvale::shell {
@@ -92,6 +93,7 @@ Result<WindowParts> create_main_window(const WindowInputs& inputs, void (*on_des
   install_view_guards(parts.view, window,
                       GuardOptions{.block_zoom = !config.zoom_hotkeys_enabled,
                                    .intercept_drops = config.drag_drop_enabled});
+  install_page_recovery(parts.view);
   // The page's own request to close its window is honoured like the close button.
   g_signal_connect(parts.view, "close", G_CALLBACK(on_view_close), window);
 

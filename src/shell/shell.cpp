@@ -13,6 +13,7 @@
 #include "shell/main_window.h"
 #include "shell/scheme_bridge.h"
 #include "shell/single_instance.h"
+#include "shell/storage_refusal.h"
 #include "shell/user_data_folder.h"
 #include "shell/view_guards.h"
 
@@ -124,6 +125,9 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
   AutomationTarget automation_target{context.settings.identity.version, nullptr};
   if (automation) enable_automation(web_context, automation_target);
 
+  // Before the first page loads, so its first write already knows; gone before the context.
+  StorageRefusal storage_refusal(data_folder.value());
+
   LoopState loop;
   std::vector<WindowParts> windows;
   const auto fail_setup = [&windows](std::string error) {
@@ -138,6 +142,7 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
     if (!parts.ok()) return fail_setup(parts.error().message);
     ++loop.open_windows;
     if (automation_target.view == nullptr) automation_target.view = parts.value().view;
+    storage_refusal.attach(parts.value().view);
     navigate(parts.value(), first_url(config->url).value());
     windows.push_back(std::move(parts).value());
   }

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace quorvale::shell {
@@ -84,6 +85,37 @@ TEST_F(FolderGuard, FailuresNameTheFolderAndTheSystemsReason) {
   ASSERT_FALSE(lock.ok());
   EXPECT_EQ(lock.error().message,
             "cannot write in the folder " + missing + ": No such file or directory");
+}
+
+// A planted link would make the lock or the probe a file outside the folder: neither is
+// followed, and the link's target never appears.
+TEST_F(FolderGuard, ALinkInTheLockOrProbePlaceFailsAndCreatesNothingElsewhere) {
+  const std::filesystem::path outside = std::filesystem::path(folder()).concat("-outside");
+  struct Case {
+    const char* what;
+    std::filesystem::path link;
+    std::function<std::string()> attempt;
+  };
+  const Case cases[] = {
+      {"lock", lock_file(),
+       [&] {
+         Result<FolderLock> lock = lock_user_data_folder(folder());
+         return lock.ok() ? std::string() : lock.error().message;
+       }},
+      {"probe", write_probe_path(folder()),
+       [&] {
+         Result<void> writable = check_folder_writable(folder());
+         return writable.ok() ? std::string() : writable.error().message;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::create_symlink(outside, c.link);
+    EXPECT_EQ(c.attempt(), "cannot write in the folder " + folder() + ": " + c.link.string() +
+                               " is a symbolic link");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+    std::filesystem::remove(c.link);
+  }
 }
 
 TEST(AlreadyRunningLine, NamesTheProductAndTheFolder) {

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { loadFromStorage, saveToStorage } from "@/lib/storage";
+import { loadFromStorage, removeFromStorage, saveToStorage, storeText } from "@/lib/storage";
 
 beforeEach(() => localStorage.clear());
 afterEach(() => vi.restoreAllMocks());
@@ -47,5 +47,25 @@ describe("saveToStorage", () => {
     });
     expect(() => saveToStorage("quotes", [1, 2])).toThrow("full");
     expect(localStorage.getItem("quotes")).toBe("[1]");
+  });
+});
+
+describe("while the host says the disk is full", () => {
+  afterEach(() => delete window.__diskFull);
+
+  it.each<[string, () => void]>([
+    ["saveToStorage", () => saveToStorage("suppliers", [1, 2])],
+    ["storeText", () => storeText("suppliers", "[1,2]")],
+    ["removeFromStorage", () => removeFromStorage("suppliers")],
+  ])("%s is refused as a full quota is and leaves the stored text", (_, write) => {
+    localStorage.setItem("suppliers", "[1]");
+    window.__diskFull = true;
+    expect(write).toThrow(expect.objectContaining({ name: "QuotaExceededError" }));
+    expect(localStorage.getItem("suppliers")).toBe("[1]");
+    expect(loadFromStorage("suppliers", [])).toEqual([1]);
+
+    window.__diskFull = false;
+    write();
+    expect(localStorage.getItem("suppliers")).not.toBe("[1]");
   });
 });

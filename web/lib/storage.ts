@@ -5,6 +5,24 @@
  * which builds on these. Call them from effects and handlers, never while rendering.
  */
 
+declare global {
+  interface Window {
+    /**
+     * Set by the host, before the page's own scripts run and again whenever it changes: true
+     * while the disk that holds local storage has too little room left to be sure of a write.
+     * The web view would take the write into memory and lose it on its way to the disk, so
+     * every write is refused then, as a full quota would refuse it.
+     */
+    __diskFull?: boolean;
+  }
+}
+
+function refuseWhileDiskFull(): void {
+  if (window.__diskFull === true) {
+    throw new DOMException("The disk that holds local storage is full", "QuotaExceededError");
+  }
+}
+
 /** The decoded value under `key`, not checked against the shape of `fallback`. */
 export function loadFromStorage<T>(key: string, fallback: T): unknown {
   const text = window.localStorage.getItem(key);
@@ -13,5 +31,17 @@ export function loadFromStorage<T>(key: string, fallback: T): unknown {
 }
 
 export function saveToStorage(key: string, value: unknown): void {
-  window.localStorage.setItem(key, JSON.stringify(value));
+  storeText(key, JSON.stringify(value));
+}
+
+/** Stores `text` as it stands; refused like `saveToStorage`. */
+export function storeText(key: string, text: string): void {
+  refuseWhileDiskFull();
+  window.localStorage.setItem(key, text);
+}
+
+/** Removes `key`; refused like a write, since the removal too has to reach the disk. */
+export function removeFromStorage(key: string): void {
+  refuseWhileDiskFull();
+  window.localStorage.removeItem(key);
 }

@@ -76,13 +76,29 @@ describe("readStoredList on unreadable text", () => {
     expect(onUnreadable).toHaveBeenCalledWith(expect.any(SyntaxError), backupKey);
   });
 
-  it("refuses to overwrite text it could not back up", () => {
+  // The web view's own refusal, and the host's word that the disk is full.
+  it.each<[string, () => () => void]>([
+    [
+      "a full quota",
+      () => {
+        const setItem = vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+          throw new DOMException("full", "QuotaExceededError");
+        });
+        return () => setItem.mockRestore();
+      },
+    ],
+    [
+      "a full disk",
+      () => {
+        window.__diskFull = true;
+        return () => delete window.__diskFull;
+      },
+    ],
+  ])("refuses to overwrite text it could not back up under %s", (_, refuse) => {
     localStorage.setItem("quotes", "garbage");
-    vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
-      throw new DOMException("full", "QuotaExceededError");
-    });
+    const allow = refuse();
     const list = readStoredList("quotes", isRow);
-    vi.mocked(Storage.prototype.setItem).mockRestore();
+    allow();
 
     expect(() => list.write([{ id: 1, name: "A" }])).toThrow();
     expect(localStorage.getItem("quotes")).toBe("garbage");

@@ -22,7 +22,7 @@
  * before it. Pass unchanged records to `write` as the very objects taken from `records`: that
  * identity is how entries are placed.
  */
-import { loadFromStorage, saveToStorage } from "@/lib/storage";
+import { loadFromStorage, saveToStorage, storeText } from "@/lib/storage";
 import { toast } from "@/lib/toast";
 
 export type RecordGuard<T> = (value: unknown) => value is T;
@@ -74,7 +74,7 @@ function backUp(key: string, text: string): string | null {
     for (let n = 2; window.localStorage.getItem(backupKey) !== null; n++) {
       backupKey = `${key}.backup-${stamp}-${n}`;
     }
-    window.localStorage.setItem(backupKey, text);
+    storeText(backupKey, text);
     return backupKey;
   } catch {
     return null;

@@ -1,3 +1,4 @@
+import { removeFromStorage } from "@/lib/storage";
 import { readStoredList, type StoredList } from "@/lib/stored-list";
 
 export const historyKey = "xmlProcessorHistory";
@@ -68,7 +69,8 @@ export function addToHistory(history: XmlHistory, entry: XmlHistoryEntry): XmlHi
   return next;
 }
 
+// Throws, leaving the history stored, when the storage refuses the removal.
 export function clearHistory(): XmlHistory {
-  window.localStorage.removeItem(historyKey);
+  removeFromStorage(historyKey);
   return loadHistory();
 }

@@ -261,4 +261,24 @@ describe("XmlProcessor", () => {
     expect(screen.queryByText(/Processed data files/)).toBeNull();
     expect(within(await openHistory()).queryByText(/^Files: /)).toBeNull();
   });
+
+  it("keeps the history, the results and the debug text when the disk is full", async () => {
+    const history = [entry(1, ["a@b.example"])];
+    const { user, choose, process, openHistory } = setup(history);
+    await choose(sheetFile("one.xml", 1));
+    await process();
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    window.__diskFull = true;
+    try {
+      await user.click(screen.getByRole("button", { name: "Clear History" }));
+    } finally {
+      delete window.__diskFull;
+    }
+    expect(toast).toHaveBeenLastCalledWith(
+      failure("The history was not cleared: the storage refused it."),
+    );
+    expect(stored()).toHaveLength(2);
+    expect(screen.getByText("Processed data files: 1")).toBeInTheDocument();
+    expect(within(await openHistory()).getAllByText(/^Files: /)).toHaveLength(2);
+  });
 });

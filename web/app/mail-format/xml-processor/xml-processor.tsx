@@ -120,7 +120,15 @@ export function XmlProcessor() {
   };
 
   const clearAll = () => {
-    setHistory(clearHistory());
+    let cleared: XmlHistory;
+    try {
+      cleared = clearHistory();
+    } catch (error) {
+      console.error("Error clearing history:", error);
+      failed("The history was not cleared: the storage refused it.");
+      return;
+    }
+    setHistory(cleared);
     setResults(noResults);
     setDebug("");
     toast({

@@ -1,0 +1,92 @@
+// The page's process can end under the window (a crash, the memory limit, a kill): the window
+// shows the route again with its records, and after a second end soon after, the application's
+// own page with "Reload" instead of loading in a loop.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { pageProcesses, openAttachedApp } from "./attached-app.mjs";
+import { By, ORIGIN, openApp, waitFor, waitForElement } from "./harness.mjs";
+import { namesShown, unlockSuppliers } from "./suppliers-page.mjs";
+
+const STOPPED_PAGE = `${ORIGIN}/page-stopped.html`;
+
+const suppliers = [
+  { id: 1700000000001, name: "Acme Tapes", contact: "Ann", email: "", phone: "" },
+  { id: 1700000000002, name: "Bolt Rolls", contact: "Bob", email: "", phone: "" },
+];
+
+// Kills every page process of the app and returns their pids.
+function killPages(app) {
+  const pids = pageProcesses(app.pid);
+  assert.ok(pids.length > 0, "the app has a page process");
+  for (const pid of pids) process.kill(pid, "SIGKILL");
+  return pids;
+}
+
+const names = suppliers.map((supplier) => supplier.name);
+
+async function shownSuppliers(app) {
+  await unlockSuppliers(app);
+  return namesShown(app, names);
+}
+
+async function openSuppliersWithRecords(t) {
+  const app = await openAttachedApp(t);
+  await app.inPage((text) => localStorage.setItem("suppliers", text), JSON.stringify(suppliers));
+  await app.openAt("/suppliers");
+  return app;
+}
+
+test("a page process that ends once gives back the route with its records", async (t) => {
+  const app = await openSuppliersWithRecords(t);
+  killPages(app);
+
+  await app.reattach();
+  assert.equal(await app.loadedUrl(), `${ORIGIN}/suppliers`);
+  assert.deepEqual(await shownSuppliers(app), names);
+  assert.match(
+    app.stderr(),
+    /^the page's process ended \(it crashed\): loading \S+\/suppliers again$/m,
+  );
+});
+
+test("a page process that ends twice in a row leaves the page with Reload, which brings the route back", async (t) => {
+  const app = await openSuppliersWithRecords(t);
+  killPages(app);
+  // Again once the route is back: a process killed while it starts takes the engine down with
+  // it, which no real crash does.
+  await app.reattach();
+  assert.equal(await app.loadedUrl(), `${ORIGIN}/suppliers`);
+  killPages(app);
+
+  await app.reattach();
+  const shown = await app.loadedUrl();
+  assert.equal(shown, `${STOPPED_PAGE}?route=/suppliers`);
+  const reload = await waitForElement(app.driver, By.xpath('//button[normalize-space()="Reload"]'));
+  assert.ok(
+    (await app.driver.findElement(By.css("h1")).getText()).includes("stopped"),
+    "the page says the page stopped",
+  );
+  await reload.click();
+  await app.waitForLoad(`${ORIGIN}/suppliers`);
+  assert.deepEqual(await shownSuppliers(app), names);
+  assert.match(app.stderr(), /ended \(it crashed\) again within 10 s: showing \S+page-stopped/);
+});
+
+test("the page with Reload goes back only to a path of the application", async (t) => {
+  const app = await openApp(t);
+  const cases = [
+    ["/quotes?from=stop#top", `${ORIGIN}/quotes?from=stop#top`],
+    ["//example.com/suppliers", `${ORIGIN}/`],
+    ["https://example.com/", `${ORIGIN}/`],
+    ["javascript:document.title='x'", `${ORIGIN}/`],
+    ["quotes", `${ORIGIN}/`],
+  ];
+  for (const [route, expected] of cases) {
+    await app.driver.get(`${STOPPED_PAGE}?route=${encodeURIComponent(route)}`);
+    await (await waitForElement(app.driver, By.css("#reload"))).click();
+    await waitFor(async () => (await app.driver.getCurrentUrl()) === expected, {
+      what: `${route} to lead to ${expected}`,
+    });
+  }
+});

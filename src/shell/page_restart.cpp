@@ -1,0 +1,60 @@
+#include "shell/page_restart.h"
+
+#include "manifest/road/origin.h"
+#include "shell/page_origin.h"
+
+namespace quorvale::shell {
+namespace {
+
+// The route part of an address of the application's origin, always starting with "/".
+std::string route_of(std::string_view uri) {
+  if (origin_of_page(uri) != CallOrigin::Local) return "/";
+  std::string_view rest = uri.substr(kAppOrigin.size());
+  if (rest.starts_with('/')) return std::string(rest);
+  return "/" + std::string(rest);
+}
+
+// Keeps letters, digits, "-._~" and "/"; everything else, "?&#+%" above all, becomes %XX.
+std::string query_value(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string encoded;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool keep = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                      (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
+                      c == '~' || c == '/';
+    if (keep) {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0xF];
+    }
+  }
+  return encoded;
+}
+
+}  // namespace
+
+RestartAction RestartPolicy::on_ended(Clock::time_point now, DyingPage page) {
+  const bool again_soon = last_end_.has_value() && now - *last_end_ < kRestartWindow;
+  last_end_ = now;
+  if (page == DyingPage::StoppedPage) {
+    return again_soon ? RestartAction::GiveUp : RestartAction::ShowStoppedPage;
+  }
+  return again_soon ? RestartAction::ShowStoppedPage : RestartAction::ReloadRoute;
+}
+
+bool is_stopped_page(std::string_view uri) {
+  if (origin_of_page(uri) != CallOrigin::Local) return false;
+  const std::string route = route_of(uri);
+  const std::string_view path = std::string_view(route).substr(0, route.find_first_of("?#"));
+  return path == kStoppedPagePath;
+}
+
+std::string stopped_page_url(std::string_view shown_uri) {
+  return std::string(kAppOrigin) + std::string(kStoppedPagePath) +
+         "?route=" + query_value(route_of(shown_uri));
+}
+
+}  // namespace quorvale::shell

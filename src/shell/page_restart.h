@@ -1,0 +1,39 @@
+#pragma once
+// What to show when the page's process ends: the route that was shown, loaded again, unless the
+// process ended a moment ago too; then the application's own page that offers "Reload", rather
+// than loading in a loop.
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorvale::shell {
+
+// A stored document of the front end that belongs to no route.
+inline constexpr std::string_view kStoppedPagePath = "/page-stopped.html";
+
+// Two ends closer together than this count as a page that cannot stay up.
+inline constexpr std::chrono::seconds kRestartWindow{10};
+
+enum class DyingPage { Route, StoppedPage };
+enum class RestartAction { ReloadRoute, ShowStoppedPage, GiveUp };
+
+class RestartPolicy {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  RestartAction on_ended(Clock::time_point now, DyingPage page);
+
+ private:
+  std::optional<Clock::time_point> last_end_;
+};
+
+// Whether `uri` is the stopped page of the application's origin.
+[[nodiscard]] bool is_stopped_page(std::string_view uri);
+
+// The stopped page's address, carrying the route of `shown_uri` (its path, query and fragment)
+// for its "Reload"; an address outside the application's origin goes back to "/".
+[[nodiscard]] std::string stopped_page_url(std::string_view shown_uri);
+
+}  // namespace quorvale::shell

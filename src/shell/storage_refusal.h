@@ -1,0 +1,39 @@
+#pragma once
+// Tells every page, before its first write and again whenever it changes, whether the disk that
+// holds local storage is too full to take a write; the pages' storage then refuses each one.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/free_space_watch.h"
+#include "shell/gtk_types.h"
+
+namespace quorvale::shell {
+
+// The page's global that carries the state; the front end's storage module says what it means.
+inline constexpr std::string_view kDiskFullGlobal = "__diskFull";
+
+class StorageRefusal {
+ public:
+  // Reads the free space of `folder`'s file system now, then every second.
+  explicit StorageRefusal(const std::string& folder);
+  ~StorageRefusal();
+  StorageRefusal(const StorageRefusal&) = delete;
+  StorageRefusal& operator=(const StorageRefusal&) = delete;
+
+  // Every document `view` loads from now on starts with the current state.
+  void attach(WebKitWebView* view);
+
+ private:
+  static int on_tick(void* self);
+  void publish();
+
+  std::string folder_;
+  FreeSpaceWatch watch_;
+  std::vector<WebKitWebView*> views_;  // each held with a reference
+  WebKitUserScript* script_ = nullptr;
+  unsigned timer_ = 0;
+};
+
+}  // namespace quorvale::shell
