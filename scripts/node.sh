@@ -82,7 +82,7 @@ quorvale_node_bootstrap() {
 }
 
 quorvale_node_install() {
-  local platform found next="$quorvale_node_tools.next" omit=()
+  local platform="" found next="$quorvale_node_tools.next" omit=()
   found="$("$(quorvale_machine_node)" --version 2>/dev/null || echo "no Node.js")"
   if quorvale_node_wanted; then
     if ! platform="$(quorvale_node_platform)"; then
@@ -104,6 +104,8 @@ quorvale_node_install() {
   mkdir -p "$next"
   cp "$quorvale_node_root/scripts/node/package.json" "$quorvale_node_root/scripts/node/package-lock.json" "$next/"
   (cd "$next" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error "${omit[@]}") || return 1
+  # Not every npm links a command named node, Debian's among them.
+  [ -z "$platform" ] || ln -sfn "../node-linux-$platform/bin/node" "$next/node_modules/.bin/node"
   rm -rf "$quorvale_node_tools"
   mv "$next" "$quorvale_node_tools"
 }
