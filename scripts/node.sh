@@ -102,8 +102,9 @@ quorvale_node_install() {
   # Into a fresh folder, swapped in once complete: the npm that installs may be the old one.
   rm -rf "$next"
   mkdir -p "$next"
-  cp "$quorvale_node_root/scripts/node/package.json" "$quorvale_node_root/scripts/node/package-lock.json" "$next/"
-  (cd "$next" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error "${omit[@]}") || return 1
+  cp "$quorvale_node_root"/scripts/node/package{,-lock}.json "$next/"
+  (cd "$next" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error "${omit[@]}") ||
+    return 1
   # Not every npm links a command named node, Debian's among them.
   [ -z "$platform" ] || ln -sfn "../node-linux-$platform/bin/node" "$next/node_modules/.bin/node"
   rm -rf "$quorvale_node_tools"

@@ -23,6 +23,7 @@ quorvale_use_node --install
 web="$root/web"
 if [ ! -f "$web/node_modules/.package-lock.json" ] ||
    [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
-  echo "setup: installing the front-end packages into web/node_modules (npm ci, about half a minute)"
+  echo "setup: installing the front-end packages into web/node_modules" \
+    "(npm ci, about half a minute)"
   (cd "$web" && npm ci --no-audit --no-fund)
 fi
