@@ -6,12 +6,16 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/build.sh"
 
 jobs="$(nproc)"
+echo "test: running the unit, source and install checks ($jobs at a time)"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" -LE serial
+echo "test: running the real-window scenarios, one at a time (several minutes)"
 ctest --test-dir "$root/build" --output-on-failure -L serial
 
 # The platform-free C++ suites again under ASan + UBSan, and a bounded fuzz run of the road.
+echo "test: configuring and building the sanitizer tree in build-sanitize/"
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-sanitize" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DQUORVALE_SANITIZE=ON -DQUORVALE_WITH_SHELL=OFF -DQUORVALE_WITH_WEB=OFF
 cmake --build "$root/build-sanitize"
+echo "test: running the C++ suites under the sanitizers and a one-minute fuzz run"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-sanitize" --output-on-failure -j "$jobs" -L "unit|fuzz"

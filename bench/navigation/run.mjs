@@ -7,6 +7,8 @@
 import { spawn } from "node:child_process";
 
 import { watchLoadAverage } from "../load-average.mjs";
+import { median } from "../median.mjs";
+import { whenPainted } from "../painted-frame.mjs";
 import { realWindowHarness } from "../real-window.mjs";
 
 const loadAverage = watchLoadAverage();
@@ -18,19 +20,13 @@ const TO = "/procedures/ra-forms";
 const ARRIVED = "important-notes";
 
 // In the page: the time from `start` to the first frame that shows the target's text.
-// A frame is painted once its animation-frame callbacks have run and the task after them starts.
 function measureInPage(arrived, prefetched) {
   const trigger = document.querySelector("main h3 > button[aria-expanded='false']");
   const painted = (start) =>
     new Promise((resolve) => {
       const check = () => {
         if (!document.getElementById(arrived)) return false;
-        requestAnimationFrame(() => {
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () =>
-            resolve({ ms: performance.now() - start, clicked: performance.timeOrigin + start });
-          channel.port2.postMessage(null);
-        });
+        whenPainted((at) => resolve({ ms: at - start, clicked: performance.timeOrigin + start }));
         return true;
       };
       const observer = new MutationObserver(() => check() && observer.disconnect());
@@ -63,7 +59,10 @@ async function loadFrom(app) {
 // of the window after the click.
 function watchScreen(display) {
   const tool = process.env.QUORVALE_SCREEN_UPDATES;
-  if (!tool) return null;
+  if (!tool) {
+    console.error("navigation: QUORVALE_SCREEN_UPDATES is not set: no row for the screen's update");
+    return null;
+  }
   const updates = [];
   const child = spawn(tool, [], { env: { ...process.env, DISPLAY: display } });
   let pending = "";
@@ -85,9 +84,23 @@ function watchScreen(display) {
   };
 }
 
+// The probe goes into the page's script beside the measurement, which calls it.
+async function measure(app, prefetched) {
+  const outcome = await app.driver.executeAsyncScript(
+    `const done = arguments[arguments.length - 1];
+     const whenPainted = ${whenPainted};
+     (${measureInPage})(arguments[0], arguments[1]).then(
+       (value) => done({ value }), (error) => done({ error: String(error) }));`,
+    ARRIVED,
+    prefetched,
+  );
+  if (outcome.error) throw new Error(outcome.error);
+  return outcome.value;
+}
+
 async function clientRound(app, prefetched, screen) {
   await loadFrom(app);
-  const { ms, clicked } = await app.inPage(measureInPage, ARRIVED, prefetched);
+  const { ms, clicked } = await measure(app, prefetched);
   if (screen) {
     await sleep(200); // the screen's update may come after the page's frame
     const shown = screen.shownAfter(clicked);
@@ -114,23 +127,23 @@ async function fullLoadRound(app) {
   );
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = sorted.length >> 1;
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-};
-
 const app = await openApp(null);
 const screen = watchScreen(app.screen.display);
 try {
   const samples = { prefetched: [], fetched: [], full: [] };
   // One unmeasured round of each warms the engine's caches.
+  console.error(`navigation: one round to warm up, then ${rounds} rounds`);
   await clientRound(app, true);
   await fullLoadRound(app);
+  const ms = (values) => `${values.at(-1).toFixed(1)} ms`;
   for (let i = 0; i < rounds; i++) {
     samples.prefetched.push(await clientRound(app, true, screen));
     samples.fetched.push(await clientRound(app, false));
     samples.full.push(await fullLoadRound(app));
+    console.error(
+      `navigation: round ${i + 1}/${rounds}: prefetched ${ms(samples.prefetched)}, fetched on ` +
+        `click ${ms(samples.fetched)}, full load ${ms(samples.full)}`,
+    );
   }
   const rows = [
     ["client navigation, payload prefetched", samples.prefetched],

@@ -6,7 +6,9 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,21 @@ BENCHMARK(BM_BareDecode)->Unit(benchmark::kMicrosecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Debian builds the benchmark library without NDEBUG, and its context says so in a warning
+  // that does not concern these figures: the measured loops are this file's, built optimised.
+  bool ReportContext(const Context& context) override {
+    std::ostringstream text;
+    std::ostream& errors = GetErrorStream();
+    SetErrorStream(&text);
+    const bool ok = ConsoleReporter::ReportContext(context);
+    SetErrorStream(&errors);
+    std::istringstream lines(text.str());
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("***WARNING*** Library was built as DEBUG")) errors << line << '\n';
+    }
+    return ok;
+  }
+
   void ReportRuns(const std::vector<Run>& runs) override {
     // CPU time, and the median when repetitions are asked for: other work on the machine shows
     // in wall time but is no part of either side.

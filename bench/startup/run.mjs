@@ -11,6 +11,7 @@ import path from "node:path";
 
 import { makeProfile, sleep, startDisplay, waitFor } from "../../e2e/harness.mjs";
 import { watchLoadAverage } from "../load-average.mjs";
+import { median } from "../median.mjs";
 
 // The home page marks this once it is hydrated: from then on its links route on the client.
 const HYDRATED_MARK = "quorvale:hydrated";
@@ -86,8 +87,6 @@ async function once(binary, display, profile, mark) {
   }
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-
 // Where the home page's time goes: the median moment of each step, in ms from the navigation's
 // start.
 const PHASES = [
@@ -123,16 +122,23 @@ const profiles = {
 };
 try {
   // One unmeasured start each creates the profiles and warms the file cache.
+  console.error(`startup: one start each to warm up, then ${runs} runs`);
   await once(app, screen.display, profiles.app, HYDRATED_MARK);
   await once(bare, screen.display, profiles.bare);
   if (bareStore) await once(bareStore, screen.display, profiles.store, HYDRATED_MARK);
   const results = { app: [], bare: [], store: [] };
+  const ms = (samples) => `${samples.at(-1).ms.toFixed(1)} ms`;
   for (let i = 0; i < runs; i++) {
     results.app.push(await once(app, screen.display, profiles.app, HYDRATED_MARK));
     results.bare.push(await once(bare, screen.display, profiles.bare));
     if (bareStore) {
       results.store.push(await once(bareStore, screen.display, profiles.store, HYDRATED_MARK));
     }
+    const store = bareStore ? `, bare window on the store ${ms(results.store)}` : "";
+    console.error(
+      `startup: run ${i + 1}/${runs}: application ${ms(results.app)}, bare window ` +
+        `${ms(results.bare)}${store}`,
+    );
   }
   const appMs = median(results.app.map((r) => r.ms));
   const bareMs = median(results.bare.map((r) => r.ms));

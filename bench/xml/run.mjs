@@ -20,6 +20,7 @@ const load = (name) => import(pathToFileURL(webRequire.resolve(name)).href);
 const { watchLoadAverage } = await import(
   pathToFileURL(path.join(here, "../load-average.mjs")).href
 );
+const { median } = await import(pathToFileURL(path.join(here, "../median.mjs")).href);
 const loadAverage = watchLoadAverage();
 
 const args = process.argv.slice(2);
@@ -91,8 +92,6 @@ async function inWebView(code) {
   };
   return { sample, stop: () => app.stop() };
 }
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const code = await bundle();
 const useWebView = !forceJsdom && existsSync(path.join(root, "e2e/harness.mjs"));

@@ -20,8 +20,12 @@
 namespace quorvale::host {
 namespace {
 
+using ::testing::AllOf;
+using ::testing::ContainsRegex;
 using ::testing::ExitedWithCode;
+using ::testing::HasSubstr;
 using ::testing::KilledBySignal;
+using ::testing::Not;
 
 constexpr int kShellStarted = 7;
 
@@ -244,13 +248,18 @@ TEST(FailureReport, HintOnlyOnceAndABacktraceWhenTheSwitchIsSet) {
       "^thread 'main' failed at tests/host/control_path_test\\.cpp:[0-9]+:[0-9]+:\nfirst\nnote: "
       "[^\n]*\n"
       "thread 'main' failed at [^\n]*\nsecond: why\n$");
+  // The frames name their functions as the source does: the test's own frames are local, so the
+  // runner's stand for them.
   EXPECT_EXIT(
       {
         setenv("QUORVALE_BACKTRACE", "1", 1);
         report_failure("with trace");
         std::_Exit(101);
       },
-      ExitedWithCode(101), "^thread '<unnamed>' failed at [^\n]*\nwith trace\nstack backtrace:\n");
+      ExitedWithCode(101),
+      AllOf(ContainsRegex("^thread '<unnamed>' failed at [^\n]*\nwith trace\nstack backtrace:\n"),
+            ContainsRegex("\n[^\n]*\\(testing::Test::Run\\(\\)\\+0x[0-9a-f]+\\) \\[0x"),
+            Not(HasSubstr("_ZN"))));
 }
 
 TEST(RunKey, SixteenBytesAsHexThroughShortAndInterruptedReads) {

@@ -1,0 +1,130 @@
+# Sourced by the scripts (and, for its check, by CMake): which Node.js and npm the front-end
+# tools, the scenarios and the benches run on. Node.js is the PATH's own when the tools accept
+# it, else the project's pinned one in .tools/node, installed from the npm registry's package of
+# the Node.js binary for this machine; npm is always the pinned one there, since the front end's
+# lock file wants npm 11. Both are checked against the integrity that scripts/node's lock file
+# records. Nothing outside the repository changes, except Debian's nodejs and npm when the
+# machine has no npm at all to start the install with.
+
+quorvale_node_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+quorvale_node_tools="$quorvale_node_root/.tools/node"
+
+# What Vite 8, jsdom 29 and ESLint 10 accept: 20.19 or a later 20, 22.13 or a later 22, or 24
+# and later.
+quorvale_node_suitable() {
+  local version major minor
+  version="$("$1" -p 'process.versions.node' 2>/dev/null)" || return 1
+  IFS=. read -r major minor _ <<<"$version"
+  case "$major" in
+    20) [ "$minor" -ge 19 ] ;;
+    22) [ "$minor" -ge 13 ] ;;
+    *) [ "$major" -ge 24 ] ;;
+  esac
+}
+
+# The npm registry's package of the Node.js binary for this machine: node-linux-<this>.
+quorvale_node_platform() {
+  case "$(uname -m)" in
+    x86_64) echo x64 ;;
+    aarch64 | arm64) echo arm64 ;;
+    *) return 1 ;;
+  esac
+}
+
+quorvale_node_pinned() {
+  grep -o "\"$1\": \"[^\"]*\"" "$quorvale_node_root/scripts/node/package.json" | cut -d'"' -f4
+}
+
+# The PATH without the project's folder, and the machine's own Node.js on it.
+quorvale_machine_path() {
+  local path=":$PATH:"
+  path="${path//":$quorvale_node_tools/node_modules/.bin:"/:}"
+  path="${path#:}"
+  echo "${path%:}"
+}
+
+quorvale_machine_node() {
+  PATH="$(quorvale_machine_path)" command -v node
+}
+
+quorvale_node_wanted() {
+  local node
+  node="$(quorvale_machine_node)" || return 0
+  ! quorvale_node_suitable "$node"
+}
+
+# Installed as the PATH wants: with Node.js exactly when the PATH has no suitable one.
+quorvale_node_installed() {
+  local stamp="$quorvale_node_tools/node_modules/.package-lock.json"
+  [ -f "$stamp" ] && ! [ "$quorvale_node_root/scripts/node/package-lock.json" -nt "$stamp" ] ||
+    return 1
+  if quorvale_node_wanted; then
+    [ -x "$quorvale_node_tools/node_modules/.bin/node" ]
+  else
+    ! [ -e "$quorvale_node_tools/node_modules/.bin/node" ]
+  fi
+}
+
+# An npm to start the install with: the PATH's, or Debian's nodejs and npm.
+quorvale_node_bootstrap() {
+  command -v npm >/dev/null 2>&1 && return 0
+  echo "setup: installing Debian's nodejs and npm, only to install the project's own"
+  quorvale_as_root apt-get update
+  if ! quorvale_as_root env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends nodejs npm; then
+    local installed
+    installed="$(dpkg-query -W -f='${Version}' nodejs 2>/dev/null || echo none)"
+    echo "setup: apt-get could not install Debian's nodejs and npm (the nodejs installed now:" \
+      "$installed, perhaps not Debian's own); put an npm on the PATH, or remove that nodejs," \
+      "and run again" >&2
+    return 1
+  fi
+}
+
+quorvale_node_install() {
+  local platform="" found next="$quorvale_node_tools.next" omit=()
+  found="$("$(quorvale_machine_node)" --version 2>/dev/null || echo "no Node.js")"
+  if quorvale_node_wanted; then
+    if ! platform="$(quorvale_node_platform)"; then
+      echo "setup: found $found, and the project provides Node.js for x64 and arm64 only, not" \
+        "$(uname -m): put Node.js 20.19 or a later 20, 22.13 or a later 22, or 24 or newer on" \
+        "the PATH" >&2
+      return 1
+    fi
+    echo "setup: installing Node.js $(quorvale_node_pinned "node-linux-$platform") and npm" \
+      "$(quorvale_node_pinned npm) into .tools/node (the PATH has $found)"
+  else
+    echo "setup: installing npm $(quorvale_node_pinned npm) into .tools/node, for Node.js $found" \
+      "from the PATH"
+    omit=(--omit=optional)
+  fi
+  quorvale_node_bootstrap || return 1
+  # Into a fresh folder, swapped in once complete: the npm that installs may be the old one.
+  rm -rf "$next"
+  mkdir -p "$next"
+  cp "$quorvale_node_root"/scripts/node/package{,-lock}.json "$next/"
+  (cd "$next" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error "${omit[@]}") ||
+    return 1
+  # Not every npm links a command named node, Debian's among them.
+  [ -z "$platform" ] || ln -sfn "../node-linux-$platform/bin/node" "$next/node_modules/.bin/node"
+  rm -rf "$quorvale_node_tools"
+  mv "$next" "$quorvale_node_tools"
+}
+
+# Puts the chosen Node.js and the pinned npm first on the PATH; with --install, installs them
+# first where they are missing.
+quorvale_use_node() {
+  if ! quorvale_node_installed; then
+    if [ "${1:-}" != --install ]; then
+      echo "no Node.js tools in .tools/node for the Node.js on this PATH: run scripts/setup.sh" >&2
+      return 1
+    fi
+    quorvale_node_install || return 1
+  fi
+  PATH="$quorvale_node_tools/node_modules/.bin:$(quorvale_machine_path)"
+  export PATH
+}
+
+quorvale_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
