@@ -112,7 +112,8 @@ const time = (app, act, done, arg) =>
   );
 // The rows the table counts, not the ones in the document: only those near the window are.
 const rowCount = "Number(document.querySelector('table')?.getAttribute('aria-rowcount') ?? 1) - 1";
-const rowAt = (index) => `document.querySelector('tbody tr[aria-rowindex="' + (${index} + 2) + '"]')`;
+const rowAt = (index) =>
+  `document.querySelector('tbody tr[aria-rowindex="' + (${index} + 2) + '"]')`;
 const clickButton = (name) =>
   `[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(name)}).click();`;
 
@@ -194,12 +195,10 @@ async function suppliersBench(app, count) {
     );
     await typeInto(app, "#name", `Edited ${round}`);
     edit.push(
-      await time(
-        app,
-        submit,
-        `return ${rowAt("arg.row")}?.cells[0].textContent === arg.name;`,
-        { row, name: `Edited ${round}` },
-      ),
+      await time(app, submit, `return ${rowAt("arg.row")}?.cells[0].textContent === arg.name;`, {
+        row,
+        name: `Edited ${round}`,
+      }),
     );
     await waitFor(() => inPage(app, `return !document.querySelector('[role=dialog]');`), {
       timeout: 60000,

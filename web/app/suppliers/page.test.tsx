@@ -266,7 +266,7 @@ describe("SuppliersPage", () => {
       phone: "",
     }));
     const rowAt = (index: number) =>
-      document.querySelector<HTMLElement>(`tbody tr[aria-rowindex="${index + 2}"]`);
+      document.querySelector<HTMLTableRowElement>(`tbody tr[aria-rowindex="${index + 2}"]`);
     const buttonOf = (index: number, name: string) =>
       within(rowAt(index)!).getByRole("button", { name });
 
