@@ -33,11 +33,6 @@ export default defineConfig({
     // client entry's weight, which the store's size needs.
     alias: [
       { find: "@", replacement: root },
-      // Keeps the scroll lock's sheet in the document: see lib/style-singleton.ts.
-      {
-        find: /^react-style-singleton$/,
-        replacement: path.join(root, "lib", "style-singleton.ts"),
-      },
       { find: /^react-dom\/client$/, replacement: "preact/compat/client" },
       { find: /^react-dom\/(server|static)$/, replacement: "preact/compat/server" },
       { find: /^react(-dom)?$/, replacement: "preact/compat" },
@@ -83,7 +78,7 @@ export default defineConfig({
         replacement: path.join(root, "node_modules/lucide-react/dist/esm/lucide-react.mjs"),
       },
       {
-        find: /^(react-remove-scroll|react-remove-scroll-bar|use-sidecar|use-callback-ref)$/,
+        find: /^(react-remove-scroll|react-remove-scroll-bar|react-style-singleton|use-sidecar|use-callback-ref)$/,
         replacement: path.join(root, "node_modules/$1/dist/es2015/index.js"),
       },
       { find: /^react-dom\/test-utils$/, replacement: "preact/compat/test-utils" },
