@@ -17,7 +17,7 @@ import { realWindowHarness } from "../real-window.mjs";
 
 const { By, ORIGIN, openApp, waitFor } = await realWindowHarness();
 
-const rounds = Number(process.argv[2] ?? 5);
+const rounds = Number(process.argv[2] ?? 7);
 const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD ?? "Quill719!";
 const loadAverage = watchLoadAverage();
 const phase = (text) => console.error(`${text} ...`);
