@@ -81,13 +81,17 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
   });
 
   // Where the rows start in the page moves with what stands above them (a narrower window
-  // stacks the form above the quotes, for one).
-  useCommitEffect(() => {
-    const top = body.current
-      ? Math.round(body.current.getBoundingClientRect().top + window.scrollY)
-      : 0;
-    if (top !== listTop) setListTop(top);
-  });
+  // stacks the form above the quotes, for one): measured after each render and on a resize.
+  const measureTop = React.useCallback(() => {
+    if (!body.current) return;
+    const top = Math.round(body.current.getBoundingClientRect().top + window.scrollY);
+    setListTop((current) => (current === top ? current : top));
+  }, []);
+  useCommitEffect(measureTop);
+  React.useEffect(() => {
+    window.addEventListener("resize", measureTop);
+    return () => window.removeEventListener("resize", measureTop);
+  }, [measureTop]);
 
   const setBody = (node: HTMLTableSectionElement | null) => {
     body.current = node;
