@@ -93,10 +93,13 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
     return () => window.removeEventListener("resize", measureTop);
   }, [measureTop]);
 
-  const setBody = (node: HTMLTableSectionElement | null) => {
-    body.current = node;
-    if (bodyRef) bodyRef.current = node;
-  };
+  const setBody = React.useCallback(
+    (node: HTMLTableSectionElement | null) => {
+      body.current = node;
+      if (bodyRef) bodyRef.current = node;
+    },
+    [bodyRef],
+  );
 
   const onFocus = (event: React.FocusEvent<HTMLTableSectionElement>) => {
     const row = (event.target as Element).closest("tr[data-index]");
