@@ -51,7 +51,7 @@ async function clickIn(app, company, name) {
   await button.click();
 }
 
-test("5,000 suppliers: the last one scrolled to, one edited near the end, one deleted", async (t) => {
+test("5,000 suppliers: the last scrolled to, one edited near the end, two deleted, Tab through rows", async (t) => {
   const app = await openApp(t);
   const text = JSON.stringify(suppliers);
   await app.inPage((value) => localStorage.setItem("suppliers", value), text);
