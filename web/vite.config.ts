@@ -28,14 +28,7 @@ export default defineConfig({
   base: "/",
   plugins: [toolsPasswordPlugin()],
   resolve: {
-    alias: [
-      { find: "@", replacement: root },
-      // Keeps the scroll lock's sheet in the document: see lib/style-singleton.ts.
-      {
-        find: /^react-style-singleton$/,
-        replacement: path.join(root, "lib", "style-singleton.ts"),
-      },
-    ],
+    alias: [{ find: "@", replacement: root }],
   },
   // The scripts read the build's manifest; the default out folder is only for a plain `vite build`.
   build: {

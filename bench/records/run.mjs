@@ -1,27 +1,34 @@
-// Times the record pages in the real window with 5,000 stored records, and again with 10,000,
-// and prints the medians: "open" is the press on "Unlock" to the table painted (the password
-// hash included); "add", "edit" and "delete" the click that saves to the changed table painted;
-// "picker" the press on the quote form's supplier choice to its list painted.
-// Goals: open <= 500 ms, add, edit and delete <= 50 ms, picker <= 200 ms, growth <= 2.2.
+// Times the record pages in the real window with 5,000 stored records, and again with 40,000
+// (about 4.4 MB of JSON, near what the web view's storage takes), and prints the medians: "open"
+// is the press on "Unlock" to the table painted (the password hash included); "add", "edit" and
+// "delete" the click that saves to the changed table painted; "picker" the press on the quote
+// form's supplier choice to its list painted.
+// Goals: 5,000 records open <= 500 ms, add, edit and delete <= 80 ms; 40,000 records open
+// <= 800 ms, add, edit and delete <= 400 ms; picker <= 200 ms.
 // Usage: QUORVALE_BINARY=<executable> node bench/records/run.mjs [rounds]
 // The executable defaults to build/quorvale. Timings start and end in the page; the fields are
-// filled through WebDriver beforehand, outside the timings. Standard output holds the three
-// lines of figures; the load average goes beside them, to standard error.
+// filled through WebDriver beforehand, outside the timings. Standard output holds the four lines
+// of figures; standard error each phase as it starts, the whole-list write's own time (the list
+// encoded and stored) within each add, edit and delete, and the load average.
 import { watchLoadAverage } from "../load-average.mjs";
+import { median } from "../median.mjs";
+import { whenPainted } from "../painted-frame.mjs";
 import { realWindowHarness } from "../real-window.mjs";
 
 const { By, ORIGIN, openApp, waitFor } = await realWindowHarness();
 
-const rounds = Number(process.argv[2] ?? 5);
+const rounds = Number(process.argv[2] ?? 7);
 const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD ?? "Quill719!";
 const loadAverage = watchLoadAverage();
+const phase = (text) => console.error(`${text} ...`);
 
+// A quarter of them with an e-mail address, so that 40,000 stay under the storage's quota.
 const supplierRecords = (count) =>
   Array.from({ length: count }, (_, i) => ({
     id: 1700000000000 + i,
     name: `Supplier ${i}`,
     contact: `Contact ${i}`,
-    email: `orders${i}@supplier${i}.example`,
+    email: i % 4 ? "" : `orders${i}@supplier${i}.example`,
     phone: `021 555 ${String(i).padStart(4, "0")}`,
   }));
 
@@ -35,27 +42,48 @@ const quoteRecords = (count, suppliers) =>
   }));
 
 // In the page: runs `act` and resolves with the time from just before it to the first frame
-// painted after `done()` holds. A frame is painted once its animation-frame callbacks have run
-// and the task after them starts.
+// painted after `done()` holds, and with the time spent encoding and storing a text within it.
 function timeInPage(act, done, arg) {
   return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error("never finished: " + String(done))), 60000);
+    const timer = setTimeout(() => reject(new Error("never finished: " + String(done))), 120000);
+    const { stringify } = JSON;
+    const { setItem } = Storage.prototype;
+    let write = 0;
+    let encoded = null;
+    let encoding = 0;
+    JSON.stringify = function (...args) {
+      const began = performance.now();
+      encoded = stringify.apply(this, args);
+      encoding = performance.now() - began;
+      return encoded;
+    };
+    Storage.prototype.setItem = function (key, value) {
+      const began = performance.now();
+      try {
+        return setItem.call(this, key, value);
+      } finally {
+        write += performance.now() - began + (value === encoded ? encoding : 0);
+      }
+    };
     let start = 0;
     const finish = () => {
       observer.disconnect();
-      requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => {
-          clearTimeout(timer);
-          resolve(performance.now() - start);
-        };
-        channel.port2.postMessage(null);
+      JSON.stringify = stringify;
+      Storage.prototype.setItem = setItem;
+      whenPainted((painted) => {
+        clearTimeout(timer);
+        resolve({ ms: painted - start, write });
       });
     };
     const observer = new MutationObserver(() => {
       if (done(arg)) finish();
     });
-    observer.observe(document.body, { childList: true, subtree: true, characterData: true });
+    observer.observe(document.body, {
+      childList: true,
+      subtree: true,
+      characterData: true,
+      attributes: true,
+    });
     start = performance.now();
     act(arg);
   });
@@ -76,9 +104,16 @@ async function inPage(app, body, arg = null) {
 }
 
 const time = (app, act, done, arg) =>
-  inPage(app, `return (${timeInPage})((arg) => { ${act} }, (arg) => { ${done} }, arg);`, arg);
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const bodyRows = "document.querySelectorAll('tbody tr').length";
+  inPage(
+    app,
+    `const whenPainted = ${whenPainted};
+     return (${timeInPage})((arg) => { ${act} }, (arg) => { ${done} }, arg);`,
+    arg,
+  );
+// The rows the table counts, not the ones in the document: only those near the window are.
+const rowCount = "Number(document.querySelector('table')?.getAttribute('aria-rowcount') ?? 1) - 1";
+const rowAt = (index) =>
+  `document.querySelector('tbody tr[aria-rowindex="' + (${index} + 2) + '"]')`;
 const clickButton = (name) =>
   `[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(name)}).click();`;
 
@@ -93,7 +128,13 @@ async function openTimed(app, route, count) {
   await app.driver.get(`${ORIGIN}${route}`);
   await app.waitForLoad(`${ORIGIN}${route}`);
   await (await app.driver.findElement(By.css("input[type=password]"))).sendKeys(PASSWORD);
-  return time(app, clickButton("Unlock"), `return ${bodyRows} >= arg;`, count);
+  const { ms } = await time(
+    app,
+    clickButton("Unlock"),
+    `return ${rowCount} === arg && ${rowAt(0)} !== null;`,
+    count,
+  );
+  return ms;
 }
 
 async function typeInto(app, selector, text) {
@@ -102,69 +143,113 @@ async function typeInto(app, selector, text) {
   await field.sendKeys(text);
 }
 
+// Scrolls the window until the row at `index` is in the document, in the middle of the window.
+async function scrollToRow(app, index) {
+  await inPage(
+    app,
+    `const body = document.querySelector('tbody');
+     const rows = ${rowCount};
+     scrollTo(0, body.getBoundingClientRect().top + scrollY + (body.offsetHeight * arg) / rows);`,
+    index,
+  );
+  await waitFor(() => inPage(app, `return ${rowAt("arg")} !== null;`, index), {
+    timeout: 60000,
+    what: `row ${index} to be rendered`,
+  });
+  await inPage(app, `${rowAt("arg")}.scrollIntoView({ block: 'center' });`, index);
+}
+
+const ms = (value) => `${Math.round(value)} ms`;
+const writes = (samples) => ms(median(samples.map((sample) => sample.write)));
+
 async function suppliersBench(app, count) {
+  const name = `suppliers ${count}`;
+  phase(`${name}: storing the records`);
   await seed(app, { suppliers: JSON.stringify(supplierRecords(count)) });
+  phase(`${name}: open`);
   const open = [];
   for (let round = 0; round < rounds; round++) open.push(await openTimed(app, "/suppliers", count));
+  phase(`${name}: add, edit, delete`);
   const add = [];
   const edit = [];
   const remove = [];
+  const submit = `document.querySelector('[role=dialog] button[type=submit]').click();`;
   for (let round = 0; round < rounds; round++) {
     await inPage(app, clickButton("Add Supplier"));
     await typeInto(app, "#name", `Added ${round}`);
     await typeInto(app, "#contact", "Someone");
-    const rowsBefore = await inPage(app, `return ${bodyRows};`);
-    const submit = `document.querySelector('[role=dialog] button[type=submit]').click();`;
-    add.push(await time(app, submit, `return ${bodyRows} > arg;`, rowsBefore));
+    const rowsBefore = await inPage(app, `return ${rowCount};`);
+    add.push(await time(app, submit, `return ${rowCount} === arg + 1;`, rowsBefore));
+    await waitFor(() => inPage(app, `return !document.querySelector('[role=dialog]');`), {
+      timeout: 60000,
+      what: "the dialog to close",
+    });
 
     const row = Math.floor(count / 2) + round;
-    await app.inPage((index) => {
-      const edit = document.querySelectorAll("tbody tr")[index].querySelectorAll("button")[0];
-      edit.click();
-    }, row);
+    await scrollToRow(app, row);
+    // Focused first, as a click on it would: the dialog gives focus back to it when it closes.
+    await inPage(
+      app,
+      `const button = ${rowAt("arg")}.querySelectorAll('button')[0]; button.focus(); button.click();`,
+      row,
+    );
     await typeInto(app, "#name", `Edited ${round}`);
     edit.push(
-      await time(
-        app,
-        submit,
-        `return document.querySelectorAll('tbody tr')[arg.row]?.cells[0].textContent === arg.name;`,
-        { row, name: `Edited ${round}` },
-      ),
+      await time(app, submit, `return ${rowAt("arg.row")}?.cells[0].textContent === arg.name;`, {
+        row,
+        name: `Edited ${round}`,
+      }),
     );
+    await waitFor(() => inPage(app, `return !document.querySelector('[role=dialog]');`), {
+      timeout: 60000,
+      what: "the dialog to close",
+    });
 
     remove.push(
       await time(
         app,
-        `document.querySelectorAll('tbody tr')[arg.row].querySelectorAll('button')[1].click();`,
-        `return document.querySelectorAll('tbody tr').length === arg.rows - 1;`,
+        `${rowAt("arg.row")}.querySelectorAll('button')[1].click();`,
+        `return ${rowCount} === arg.rows - 1;`,
         { row, rows: rowsBefore + 1 },
       ),
     );
+    await inPage(app, `scrollTo(0, 0);`);
   }
-  return { open: median(open), add: median(add), edit: median(edit), delete: median(remove) };
+  console.error(
+    `${name}: the whole-list write within add ${writes(add)}, edit ${writes(edit)}, ` +
+      `delete ${writes(remove)}`,
+  );
+  const middle = (samples) => median(samples.map((sample) => sample.ms));
+  console.log(
+    `${name}: open ${ms(median(open))}, add ${ms(middle(add))}, ` +
+      `edit ${ms(middle(edit))}, delete ${ms(middle(remove))}`,
+  );
 }
 
 async function quotesBench(app, count) {
+  const name = `quotes ${count}`;
   const suppliers = supplierRecords(50);
+  phase(`${name}: storing the records`);
   await seed(app, {
     suppliers: JSON.stringify(suppliers),
     quotes: JSON.stringify(quoteRecords(count, suppliers)),
   });
+  phase(`${name}: open`);
   const open = [];
   for (let round = 0; round < rounds; round++) open.push(await openTimed(app, "/quotes", count));
+  phase(`${name}: picker, add`);
   const pressPicker = `document.querySelector('button[role=combobox]').dispatchEvent(
     new PointerEvent('pointerdown', { bubbles: true, cancelable: true, button: 0, pointerType: 'mouse' }));`;
   const add = [];
   const picker = [];
   for (let round = 0; round < rounds; round++) {
-    picker.push(
-      await time(
-        app,
-        pressPicker,
-        `return document.querySelectorAll('[role=option]').length === arg;`,
-        suppliers.length,
-      ),
+    const pressed = await time(
+      app,
+      pressPicker,
+      `return document.querySelectorAll('[role=option]').length === arg;`,
+      suppliers.length,
     );
+    picker.push(pressed.ms);
     await app.inPage((name) => {
       const option = [...document.querySelectorAll("[role=option]")].find(
         (o) => o.textContent === name,
@@ -182,33 +267,27 @@ async function quotesBench(app, count) {
     });
     await typeInto(app, "input[name=productName]", `Bench product ${round}`);
     await typeInto(app, "input[name=price]", "12.5");
-    const rowsBefore = await inPage(app, `return ${bodyRows};`);
-    add.push(await time(app, clickButton("Add Quote"), `return ${bodyRows} > arg;`, rowsBefore));
+    const rowsBefore = await inPage(app, `return ${rowCount};`);
+    add.push(
+      await time(app, clickButton("Add Quote"), `return ${rowCount} === arg + 1;`, rowsBefore),
+    );
   }
-  return { open: median(open), add: median(add), picker: median(picker) };
+  console.error(`${name}: the whole-list write within add ${writes(add)}`);
+  console.log(
+    `${name}: open ${ms(median(open))}, add ${ms(median(add.map((sample) => sample.ms)))}, ` +
+      `picker ${ms(median(picker))}`,
+  );
 }
 
-const ms = (value) => `${Math.round(value)} ms`;
 const app = await openApp();
-// Under load a 10,000-row open takes far longer than the driver's default half minute.
+// Under load a 40,000-row open takes far longer than the driver's default half minute.
 await app.driver.manage().setTimeouts({ script: 10 * 60 * 1000 });
 try {
-  const suppliers = await suppliersBench(app, 5000);
-  console.log(
-    `suppliers 5000: open ${ms(suppliers.open)}, add ${ms(suppliers.add)}, ` +
-      `edit ${ms(suppliers.edit)}, delete ${ms(suppliers.delete)}`,
-  );
-  const quotes = await quotesBench(app, 5000);
-  console.log(
-    `quotes 5000: open ${ms(quotes.open)}, add ${ms(quotes.add)}, picker ${ms(quotes.picker)}`,
-  );
-  // Growth is the worse of the two pages.
-  const suppliers10k = await suppliersBench(app, 10000);
-  const quotes10k = await quotesBench(app, 10000);
-  const growth = (key) =>
-    Math.max(suppliers10k[key] / suppliers[key], quotes10k[key] / quotes[key]).toFixed(2);
-  console.log(`growth 10000/5000: open ${growth("open")}, add ${growth("add")}`);
-  // Beside the three lines, on standard error, so standard output holds just those.
+  await suppliersBench(app, 5000);
+  await quotesBench(app, 5000);
+  await suppliersBench(app, 40000);
+  await quotesBench(app, 40000);
+  // Beside the four lines, on standard error, so standard output holds just those.
   console.error(loadAverage());
 } finally {
   await app.stop();

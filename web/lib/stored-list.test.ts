@@ -173,6 +173,19 @@ describe("readStoredList keeps bad entries in place", () => {
     expect(localStorage.getItem("suppliers")).toBe("[]");
   });
 
+  it("writes a list without bad entries as its records, also once a limit has cut them off", () => {
+    const whole = load([a, b]);
+    const clean = whole.write([c, ...whole.records], { limit: 2 });
+    expect(stored("suppliers")).toEqual([c, a]);
+    expect(clean.records).toEqual([c, a]);
+
+    const list = load([a, b, "bad"]);
+    const cut = list.write([c, ...list.records], { limit: 3 });
+    expect(stored("suppliers")).toEqual([c, a, b]);
+    cut.write(cut.records.filter((x) => x.id !== 1));
+    expect(stored("suppliers")).toEqual([c, b]);
+  });
+
   it("throws on a refused write and leaves the stored list as it was", () => {
     const list = load(mixed);
     vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {

@@ -137,24 +137,31 @@ function mergeSlots<T>(slots: Slot<T>[], next: readonly T[]): Slot<T>[] {
   return merged;
 }
 
-function makeList<T>(key: string, slots: Slot<T>[], blocked: Error | null): StoredList<T> {
-  const store = (nextSlots: Slot<T>[]) => {
+// Slots are kept only while the list has bad entries; without any (the usual case) a write is the
+// records alone, with no merge that grows with the list.
+function makeList<T>(
+  key: string,
+  records: T[],
+  slots: Slot<T>[] | null,
+  blocked: Error | null,
+): StoredList<T> {
+  const store = (nextRecords: T[], nextSlots: Slot<T>[] | null) => {
     if (blocked) throw blocked;
-    saveToStorage(
-      key,
-      nextSlots.map((slot) => slot.value),
-    );
-    return makeList(key, nextSlots, null);
+    saveToStorage(key, nextSlots ? nextSlots.map((slot) => slot.value) : nextRecords);
+    return makeList(key, nextRecords, nextSlots, null);
   };
   return {
     key,
-    records: slots.flatMap((slot) => (slot.good ? [slot.value] : [])),
+    records,
     write(next, options) {
-      const merged = mergeSlots(slots, next);
-      return store(options?.limit === undefined ? merged : merged.slice(0, options.limit));
+      const limit = options?.limit;
+      if (slots === null) return store(next.slice(0, limit), null);
+      const merged = mergeSlots(slots, next).slice(0, limit);
+      const good = merged.flatMap((slot) => (slot.good ? [slot.value] : []));
+      return store(good, good.length === merged.length ? null : merged);
     },
     clear() {
-      return store([]);
+      return store([], null);
     },
   };
 }
@@ -174,10 +181,15 @@ export function readStoredList<T>(
     error = caught;
   }
   if (error === null) {
-    const slots = (value as unknown[]).map((entry): Slot<T> =>
-      isRecord(entry) ? { good: true, value: entry } : { good: false, value: entry },
-    );
-    return makeList(key, slots, null);
+    const entries = value as unknown[];
+    const records = entries.filter(isRecord);
+    const slots =
+      records.length === entries.length
+        ? null
+        : entries.map((entry): Slot<T> =>
+            isRecord(entry) ? { good: true, value: entry } : { good: false, value: entry },
+          );
+    return makeList(key, records, slots, null);
   }
 
   let text: string | null = null;
@@ -192,5 +204,5 @@ export function readStoredList<T>(
     backupKey === null
       ? new Error(`Unreadable "${key}" could not be backed up; not overwriting it`)
       : null;
-  return makeList<T>(key, [], blocked);
+  return makeList<T>(key, [], null, blocked);
 }

@@ -2,6 +2,7 @@ import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
+import { bodyHeight, layOutRecordRows, renderedRowIndexes } from "@/test/record-table-layout";
 import { spyOnToast } from "@/test/toast-spy";
 
 import QuotesPage from "./page";
@@ -204,5 +205,33 @@ describe("QuotesPage", () => {
     expect(product).toHaveValue("Rope");
     expect(price).toHaveValue(3);
     expect(stored()).toBe(text);
+  });
+
+  it("renders the history's rows in view, and a new quote last of all", async () => {
+    const ROW = 53;
+    const layout = layOutRecordRows(ROW);
+    const history = Array.from({ length: 500 }, (_, i) => ({ ...oldQuote, id: i }));
+    const { user, product, price, choose } = await openPage({
+      quotes: JSON.stringify(history),
+      suppliers,
+    });
+    const table = screen.getByRole("table");
+    expect(table).toHaveAttribute("aria-rowcount", "501");
+    expect(renderedRowIndexes(table).length).toBeLessThan(50);
+    expect(bodyHeight(table, ROW)).toBe(500 * ROW);
+
+    await choose(2);
+    await user.type(product, "Rope");
+    await user.type(price, "3{Enter}");
+    expect(table).toHaveAttribute("aria-rowcount", "502");
+    layout.scrollTo(501 * ROW - 768);
+    const last = table.querySelector("tbody tr[aria-rowindex='502']")!;
+    expect(Array.from(last.querySelectorAll("td"), (cell) => cell.textContent)).toEqual([
+      "Bolt",
+      "Rope",
+      "$3.00",
+      expect.any(String),
+    ]);
+    expect(bodyHeight(table, ROW)).toBe(501 * ROW);
   });
 });

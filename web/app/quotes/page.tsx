@@ -2,6 +2,7 @@ import * as React from "react";
 import { Plus } from "lucide-react";
 
 import { PasswordLock } from "@/components/password-lock";
+import { RecordTable, type RecordColumn } from "@/components/record-table";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
 import { Input } from "@/components/ui/input";
@@ -12,7 +13,6 @@ import {
   SelectTrigger,
   SelectValue,
 } from "@/components/ui/select";
-import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { Link } from "@/lib/router";
 import { occurrenceKeys } from "@/lib/occurrence-keys";
 import { toast } from "@/lib/toast";
@@ -32,6 +32,16 @@ import {
   type QuoteForm,
 } from "./quote-record";
 import { QuoteRow } from "./quote-row";
+
+const columns: RecordColumn[] = [
+  { label: "Supplier" },
+  { label: "Product" },
+  { label: "Price" },
+  { label: "Date" },
+];
+
+// A row of one line of text.
+const ROW_HEIGHT = 53;
 
 export default function QuotesPage() {
   const [unlocked, setUnlocked] = React.useState(false);
@@ -119,21 +129,14 @@ export default function QuotesPage() {
           <CardTitle>Quote History</CardTitle>
         </CardHeader>
         <CardContent>
-          <Table>
-            <TableHeader>
-              <TableRow>
-                <TableHead>Supplier</TableHead>
-                <TableHead>Product</TableHead>
-                <TableHead>Price</TableHead>
-                <TableHead>Date</TableHead>
-              </TableRow>
-            </TableHeader>
-            <TableBody className="record-rows">
-              {quotes.map((quote, index) => (
-                <QuoteRow key={quoteKeys[index]} quote={quote} />
-              ))}
-            </TableBody>
-          </Table>
+          <RecordTable
+            columns={columns}
+            rowKeys={quoteKeys}
+            rowHeight={ROW_HEIGHT}
+            renderRow={({ index, measure }) => (
+              <QuoteRow quote={quotes[index]} index={index} measure={measure} />
+            )}
+          />
         </CardContent>
       </Card>
     </div>

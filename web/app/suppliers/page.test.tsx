@@ -1,7 +1,8 @@
-import { render, screen, waitFor, within } from "@testing-library/react";
+import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
+import { bodyHeight, layOutRecordRows, renderedRowIndexes } from "@/test/record-table-layout";
 import { spyOnToast } from "@/test/toast-spy";
 
 import SuppliersPage from "./page";
@@ -252,6 +253,78 @@ describe("SuppliersPage", () => {
       await user.click(screen.getByRole("button", { name: "Delete" }));
       expect(toastSpy.mock.calls).toEqual([[notSaved]]);
       expect(rowTexts()).toEqual([["Acme", "Ann", "", ""]]);
+    });
+  });
+
+  describe("with more records than the window holds", () => {
+    const ROW = 69;
+    const many = Array.from({ length: 300 }, (_, i) => ({
+      id: 1700000001000 + i,
+      name: `Supplier ${i}`,
+      contact: `Contact ${i}`,
+      email: "",
+      phone: "",
+    }));
+    const rowAt = (index: number) =>
+      document.querySelector<HTMLTableRowElement>(`tbody tr[aria-rowindex="${index + 2}"]`);
+    const buttonOf = (index: number, name: string) =>
+      within(rowAt(index)!).getByRole("button", { name });
+
+    async function openMany() {
+      const layout = layOutRecordRows(ROW);
+      const user = await openPage(JSON.stringify(many));
+      return { user, layout, table: screen.getByRole("table") };
+    }
+
+    it("renders the rows in view, counted and placed for assistive technology", async () => {
+      const { layout, table } = await openMany();
+      expect(table).toHaveAttribute("aria-rowcount", "301");
+      expect(screen.getAllByRole("row")[0]).toHaveAttribute("aria-rowindex", "1");
+      // The window's rows and some to spare, and the last row, for Shift+Tab into the table.
+      const atTop = renderedRowIndexes(table);
+      expect(atTop.length).toBeLessThan(40);
+      expect(atTop.slice(0, 12)).toEqual(Array.from({ length: 12 }, (_, i) => i + 2));
+      expect(atTop.at(-1)).toBe(301);
+      expect(bodyHeight(table, ROW)).toBe(300 * ROW);
+      expect(rowAt(0)!.cells[0]).toHaveTextContent("Supplier 0");
+
+      layout.scrollTo(300 * ROW - 768);
+      const atEnd = renderedRowIndexes(table);
+      expect(atEnd.slice(-12)).toEqual(Array.from({ length: 12 }, (_, i) => 290 + i));
+      expect(atEnd[0]).toBe(2);
+      expect(bodyHeight(table, ROW)).toBe(300 * ROW);
+      expect(rowAt(299)!.cells[0]).toHaveTextContent("Supplier 299");
+    });
+
+    it("keeps a focused row that scrolls away, and Tab goes on in stored order", async () => {
+      const { user, layout, table } = await openMany();
+      act(() => buttonOf(0, "Delete").focus());
+      layout.scrollTo(150 * ROW);
+      expect(renderedRowIndexes(table)).toContain(150 + 2);
+      expect(buttonOf(0, "Delete")).toHaveFocus();
+      await user.tab();
+      expect(buttonOf(1, "Edit")).toHaveFocus();
+      await user.keyboard("{Shift>}{Tab}{/Shift}");
+      expect(buttonOf(0, "Delete")).toHaveFocus();
+
+      // The row after the last one in view is there by the time Tab is pressed.
+      const shown = renderedRowIndexes(table).map((place) => place - 2);
+      const lastInView = shown.findLast((index, i) => shown[i - 1] === index - 1)!;
+      expect(rowAt(lastInView + 1)).toBeNull();
+      act(() => buttonOf(lastInView, "Delete").focus());
+      await user.tab();
+      expect(buttonOf(lastInView + 1, "Edit")).toHaveFocus();
+      expect(bodyHeight(table, ROW)).toBe(300 * ROW);
+    });
+
+    it("moves focus after a delete to the row that took its place", async () => {
+      const { user, layout } = await openMany();
+      layout.scrollTo(150 * ROW);
+      await user.click(buttonOf(151, "Delete"));
+      expect(JSON.parse(stored()!)).toHaveLength(299);
+      expect(screen.getByRole("table")).toHaveAttribute("aria-rowcount", "300");
+      expect(buttonOf(151, "Delete")).toHaveFocus();
+      expect(rowAt(151)!.cells[0]).toHaveTextContent("Supplier 152");
     });
   });
 });

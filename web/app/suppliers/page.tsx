@@ -2,9 +2,9 @@ import * as React from "react";
 import { Plus } from "lucide-react";
 
 import { PasswordLock } from "@/components/password-lock";
+import { RecordTable, type RecordColumn } from "@/components/record-table";
 import { Button } from "@/components/ui/button";
 import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
-import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { occurrenceKeys } from "@/lib/occurrence-keys";
 import { toast } from "@/lib/toast";
 import { useStoredList } from "@/lib/use-stored-list";
@@ -21,6 +21,17 @@ import {
   type SupplierForm,
   type SupplierRecord,
 } from "./supplier-record";
+
+const columns: RecordColumn[] = [
+  { label: "Company Name" },
+  { label: "Contact Person" },
+  { label: "Email" },
+  { label: "Phone" },
+  { label: "Actions", className: "w-[120px]" },
+];
+
+// A row of text beside two small buttons.
+const ROW_HEIGHT = 69;
 
 export default function SuppliersPage() {
   const [unlocked, setUnlocked] = React.useState(false);
@@ -41,7 +52,8 @@ export default function SuppliersPage() {
     const place = focusAfterDelete.current;
     if (place === null) return;
     focusAfterDelete.current = null;
-    const row = place < 0 ? undefined : tableBody.current?.rows[place];
+    const row =
+      place < 0 ? null : tableBody.current?.querySelector(`tr[aria-rowindex="${place + 2}"]`);
     const target = row?.querySelector<HTMLElement>("[data-action=delete]") ?? addButton.current;
     target?.focus();
   }, [suppliers]);
@@ -129,27 +141,21 @@ export default function SuppliersPage() {
           </Button>
         </CardHeader>
         <CardContent>
-          <Table>
-            <TableHeader>
-              <TableRow>
-                <TableHead>Company Name</TableHead>
-                <TableHead>Contact Person</TableHead>
-                <TableHead>Email</TableHead>
-                <TableHead>Phone</TableHead>
-                <TableHead className="w-[120px]">Actions</TableHead>
-              </TableRow>
-            </TableHeader>
-            <TableBody ref={tableBody} className="record-rows">
-              {suppliers.map((record, index) => (
-                <SupplierRow
-                  key={rowKeys[index]}
-                  record={record}
-                  onEdit={startEdit}
-                  onDelete={handleDelete}
-                />
-              ))}
-            </TableBody>
-          </Table>
+          <RecordTable
+            columns={columns}
+            rowKeys={rowKeys}
+            rowHeight={ROW_HEIGHT}
+            bodyRef={tableBody}
+            renderRow={({ index, measure }) => (
+              <SupplierRow
+                record={suppliers[index]}
+                index={index}
+                measure={measure}
+                onEdit={startEdit}
+                onDelete={handleDelete}
+              />
+            )}
+          />
         </CardContent>
       </Card>
       <SupplierDialog

@@ -1,13 +1,16 @@
 import * as React from "react";
 import { Pencil, Trash2 } from "lucide-react";
 
+import { RecordRow, type RecordRowPlace } from "@/components/record-table";
 import { Button } from "@/components/ui/button";
-import { TableCell, TableRow } from "@/components/ui/table";
+import { TableCell } from "@/components/ui/table";
 
 import type { SupplierRecord } from "./supplier-record";
 
 export type SupplierRowProps = {
   record: SupplierRecord;
+  index: number;
+  measure: RecordRowPlace["measure"];
   onEdit: (record: SupplierRecord) => void;
   onDelete: (id: number) => void;
 };
@@ -15,11 +18,13 @@ export type SupplierRowProps = {
 // Memoised: a change to one record, or typing in the dialog, re-renders no other row.
 export const SupplierRow = React.memo(function SupplierRow({
   record,
+  index,
+  measure,
   onEdit,
   onDelete,
 }: SupplierRowProps) {
   return (
-    <TableRow>
+    <RecordRow index={index} measure={measure}>
       <TableCell className="font-medium">{record.name}</TableCell>
       <TableCell>{record.contact}</TableCell>
       <TableCell>{record.email}</TableCell>
@@ -41,6 +46,6 @@ export const SupplierRow = React.memo(function SupplierRow({
           </Button>
         </div>
       </TableCell>
-    </TableRow>
+    </RecordRow>
   );
 });

@@ -1,0 +1,143 @@
+import * as React from "react";
+import { defaultRangeExtractor, useWindowVirtualizer, type Range } from "@tanstack/react-virtual";
+
+import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components/ui/table";
+
+export type RecordColumn = { label: string; className?: string };
+
+/** What a row needs to take its place: its index in the records and the table's measure. */
+export type RecordRowPlace = {
+  index: number;
+  measure: (row: HTMLTableRowElement | null) => void;
+};
+
+export type RecordTableProps = {
+  columns: readonly RecordColumn[];
+  /** One key per record, in stored order: the table has as many rows. */
+  rowKeys: readonly string[];
+  /** A row's usual height in pixels; rendered rows are measured. */
+  rowHeight: number;
+  renderRow: (place: RecordRowPlace) => React.ReactNode;
+  bodyRef?: React.RefObject<HTMLTableSectionElement | null>;
+};
+
+const useCommitEffect = typeof document === "undefined" ? React.useEffect : React.useLayoutEffect;
+
+// Rows beyond the window's edge on either side, so a short scroll shows rows already there.
+const OVERSCAN = 10;
+
+// Beside the rows near the viewport, the first and last (so Tab from before the table, or
+// Shift+Tab from after it, lands where a full table would) and the focused row with its
+// neighbours (so focus is never dropped and Tab or Shift+Tab finds the next row in the document).
+function keptIndexes(range: Range, focused: number | null): number[] {
+  const kept = new Set(defaultRangeExtractor(range));
+  const extra = [0, range.count - 1];
+  if (focused !== null) extra.push(focused - 1, focused, focused + 1);
+  for (const index of extra) if (index >= 0 && index < range.count) kept.add(index);
+  return [...kept].sort((a, b) => a - b);
+}
+
+/** The row of a record table: its place for assistive technology and for measuring. */
+export function RecordRow({
+  index,
+  measure,
+  ...props
+}: RecordRowPlace & React.ComponentProps<typeof TableRow>) {
+  return <TableRow ref={measure} data-index={index} aria-rowindex={index + 2} {...props} />;
+}
+
+// Stands in for the rows between two rendered ones, hidden from assistive technology, which
+// learns of them through the row count and indexes.
+function Gap({ height, columns }: { height: number; columns: number }) {
+  return (
+    <tr aria-hidden="true">
+      <td colSpan={columns} style={{ height, padding: 0 }} />
+    </tr>
+  );
+}
+
+/**
+ * A record table in the page's own scroll: every row counts towards the height, only those in
+ * and near the viewport are in the document. The header fixes the column widths, so rows that
+ * scroll in never move them.
+ */
+export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }: RecordTableProps) {
+  const body = React.useRef<HTMLTableSectionElement | null>(null);
+  const [listTop, setListTop] = React.useState(0);
+  const [focused, setFocused] = React.useState<number | null>(null);
+  const count = rowKeys.length;
+
+  const virtualizer = useWindowVirtualizer({
+    count,
+    estimateSize: () => rowHeight,
+    getItemKey: React.useCallback((index: number) => rowKeys[index], [rowKeys]),
+    rangeExtractor: React.useCallback((range: Range) => keptIndexes(range, focused), [focused]),
+    overscan: OVERSCAN,
+    scrollMargin: listTop,
+    initialRect:
+      typeof window === "undefined"
+        ? undefined
+        : { width: window.innerWidth, height: window.innerHeight },
+  });
+
+  // Where the rows start in the page moves with what stands above them (a narrower window
+  // stacks the form above the quotes, for one): measured after each render and on a resize.
+  const measureTop = React.useCallback(() => {
+    if (!body.current) return;
+    const top = Math.round(body.current.getBoundingClientRect().top + window.scrollY);
+    setListTop((current) => (current === top ? current : top));
+  }, []);
+  useCommitEffect(measureTop);
+  React.useEffect(() => {
+    window.addEventListener("resize", measureTop);
+    return () => window.removeEventListener("resize", measureTop);
+  }, [measureTop]);
+
+  const setBody = React.useCallback(
+    (node: HTMLTableSectionElement | null) => {
+      body.current = node;
+      if (bodyRef) bodyRef.current = node;
+    },
+    [bodyRef],
+  );
+
+  const onFocus = (event: React.FocusEvent<HTMLTableSectionElement>) => {
+    const row = (event.target as Element).closest("tr[data-index]");
+    if (row) setFocused(Number(row.getAttribute("data-index")));
+  };
+
+  const items = virtualizer.getVirtualItems();
+  const rows: React.ReactNode[] = [];
+  let end = 0;
+  for (const item of items) {
+    const start = item.start - listTop;
+    if (start > end) {
+      rows.push(<Gap key={`gap-${item.key}`} height={start - end} columns={columns.length} />);
+    }
+    rows.push(
+      <React.Fragment key={item.key}>
+        {renderRow({ index: item.index, measure: virtualizer.measureElement })}
+      </React.Fragment>,
+    );
+    end = item.end - listTop;
+  }
+  const total = virtualizer.getTotalSize();
+  if (total > end) rows.push(<Gap key="gap-end" height={total - end} columns={columns.length} />);
+
+  return (
+    <Table aria-rowcount={count + 1} className="table-fixed break-words">
+      <TableHeader>
+        <TableRow aria-rowindex={1}>
+          {columns.map((column) => (
+            <TableHead key={column.label} className={column.className}>
+              {column.label}
+            </TableHead>
+          ))}
+        </TableRow>
+      </TableHeader>
+      <TableBody ref={setBody} onFocus={onFocus}>
+        {rows}
+      </TableBody>
+    </Table>
+  );
+}
