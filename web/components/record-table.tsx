@@ -1,7 +1,8 @@
 import * as React from "react";
-import { defaultRangeExtractor, useWindowVirtualizer, type Range } from "@tanstack/react-virtual";
+import { defaultRangeExtractor, type Range } from "@tanstack/virtual-core";
 
 import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components/ui/table";
+import { useWindowVirtualizer } from "@/lib/use-window-virtualizer";
 
 export type RecordColumn = { label: string; className?: string };
 

@@ -1,0 +1,53 @@
+import * as React from "react";
+import { flushSync } from "react-dom";
+import {
+  Virtualizer,
+  observeWindowOffset,
+  observeWindowRect,
+  windowScroll,
+  type VirtualizerOptions,
+} from "@tanstack/virtual-core";
+
+type WindowVirtualizerOptions = Omit<
+  VirtualizerOptions<Window, Element>,
+  "getScrollElement" | "observeElementRect" | "observeElementOffset" | "scrollToFn"
+>;
+
+const useCommitEffect = typeof document === "undefined" ? React.useEffect : React.useLayoutEffect;
+
+/**
+ * The virtualizer over the window's own scroll, bound to the component's renders. Written on the
+ * core rather than taken from its React binding, whose other modes the pages do not use and whose
+ * weight the store cannot carry.
+ */
+export function useWindowVirtualizer(options: WindowVirtualizerOptions) {
+  const [, rerender] = React.useReducer((n: number) => n + 1, 0);
+  // A measurement inside a row's ref runs during a commit, where a synchronous render must wait.
+  const [measuring] = React.useState(() => ({ now: false }));
+  const resolved: VirtualizerOptions<Window, Element> = {
+    getScrollElement: () => (typeof document === "undefined" ? null : window),
+    observeElementRect: observeWindowRect,
+    observeElementOffset: observeWindowOffset,
+    scrollToFn: windowScroll,
+    initialOffset: () => (typeof document === "undefined" ? 0 : window.scrollY),
+    ...options,
+    onChange: (_, sync) => (sync && !measuring.now ? flushSync(rerender) : rerender()),
+  };
+  const [virtualizer] = React.useState(() => {
+    const instance = new Virtualizer(resolved);
+    const measure = instance.measureElement;
+    instance.measureElement = (node) => {
+      measuring.now = true;
+      try {
+        measure(node);
+      } finally {
+        measuring.now = false;
+      }
+    };
+    return instance;
+  });
+  virtualizer.setOptions(resolved);
+  useCommitEffect(() => virtualizer._didMount(), []);
+  useCommitEffect(() => virtualizer._willUpdate());
+  return virtualizer;
+}
