@@ -22,10 +22,12 @@ import {
   type SupplierRecord,
 } from "./supplier-record";
 
+// The header fixes the widths for every row, rendered or not: the e-mail, the longest text as a
+// rule, gets the most room, so that at the window's default width an address seldom breaks.
 const columns: RecordColumn[] = [
-  { label: "Company Name" },
-  { label: "Contact Person" },
-  { label: "Email" },
+  { label: "Company Name", className: "w-[20%]" },
+  { label: "Contact Person", className: "w-[19%]" },
+  { label: "Email", className: "w-[28%]" },
   { label: "Phone" },
   { label: "Actions", className: "w-[120px]" },
 ];
