@@ -2,6 +2,7 @@ import * as React from "react";
 import { defaultRangeExtractor, type Range } from "@tanstack/virtual-core";
 
 import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components/ui/table";
+import { useCommitEffect } from "@/lib/use-commit-effect";
 import { useWindowVirtualizer } from "@/lib/use-window-virtualizer";
 
 export type RecordColumn = { label: string; className?: string };
@@ -21,8 +22,6 @@ export type RecordTableProps = {
   renderRow: (place: RecordRowPlace) => React.ReactNode;
   bodyRef?: React.RefObject<HTMLTableSectionElement | null>;
 };
-
-const useCommitEffect = typeof document === "undefined" ? React.useEffect : React.useLayoutEffect;
 
 // Rows beyond the window's edge on either side, so a short scroll shows rows already there.
 const OVERSCAN = 10;

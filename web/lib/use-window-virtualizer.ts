@@ -8,12 +8,12 @@ import {
   type VirtualizerOptions,
 } from "@tanstack/virtual-core";
 
+import { useCommitEffect } from "@/lib/use-commit-effect";
+
 type WindowVirtualizerOptions = Omit<
   VirtualizerOptions<Window, Element>,
   "getScrollElement" | "observeElementRect" | "observeElementOffset" | "scrollToFn"
 >;
-
-const useCommitEffect = typeof document === "undefined" ? React.useEffect : React.useLayoutEffect;
 
 /**
  * The virtualizer over the window's own scroll, bound to the component's renders. Written on the

@@ -6,7 +6,8 @@ import { afterEach } from "vitest";
 afterEach(() => cleanup());
 
 // What jsdom lacks and the Radix primitives call: the select on open, the tooltip and scroll
-// area to watch sizes; the record tables' virtualizer puts the window where it already is. Stand-ins that do nothing; a test may still put its own in place.
+// area to watch sizes; the record tables' virtualizer puts the window where it already is.
+// Stand-ins that do nothing; a test may still put its own in place.
 // Suites in the node environment have no DOM to complete.
 if (typeof Element !== "undefined") {
   Element.prototype.hasPointerCapture ??= () => false;

@@ -2,18 +2,16 @@ import {
   createContext,
   useCallback,
   useContext,
-  useLayoutEffect,
   useSyncExternalStore,
   type ReactNode,
 } from "react";
+
+import { useCommitEffect } from "@/lib/use-commit-effect";
 
 import type { RouterHandle, RouterState } from "./client-router";
 
 const RouterContext = createContext<RouterHandle | null>(null);
 const StateContext = createContext<RouterState | null>(null);
-
-// Layout effects warn during a server render; the prerender never commits anything anyway.
-const useCommitEffect = typeof document === "undefined" ? () => {} : useLayoutEffect;
 
 export function RouterProvider({
   router,
