@@ -1,5 +1,7 @@
 #include "shell/page_restart.h"
 
+#include <glib.h>
+
 #include "manifest/road/origin.h"
 #include "shell/page_origin.h"
 
@@ -16,22 +18,9 @@ std::string route_of(std::string_view uri) {
 
 // Keeps letters, digits, "-._~" and "/"; everything else, "?&#+%" above all, becomes %XX.
 std::string query_value(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string encoded;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    const bool keep = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                      (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' ||
-                      c == '~' || c == '/';
-    if (keep) {
-      encoded += c;
-    } else {
-      encoded += '%';
-      encoded += kHex[byte >> 4];
-      encoded += kHex[byte & 0xF];
-    }
-  }
-  return encoded;
+  const std::string raw(text);
+  g_autofree char* escaped = g_uri_escape_string(raw.c_str(), "/", FALSE);
+  return escaped;
 }
 
 }  // namespace
