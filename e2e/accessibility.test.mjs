@@ -5,10 +5,8 @@ import { writeFile } from "node:fs/promises";
 import path from "node:path";
 import { test } from "node:test";
 
-import { By, Key, ORIGIN, Origin, openApp, waitFor } from "./harness.mjs";
+import { By, Key, ORIGIN, Origin, TOOLS_PASSWORD, openApp, waitFor } from "./harness.mjs";
 import { axeViolations, overflowingLabels } from "./page-checks.mjs";
-
-const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
 
 // --- moving about -------------------------------------------------------------------------
 
@@ -65,7 +63,7 @@ async function go(app, route) {
 
 async function unlock(app) {
   const field = await find(app, 'main input[placeholder="Enter password"]');
-  await field.sendKeys(PASSWORD, Key.ENTER);
+  await field.sendKeys(TOOLS_PASSWORD, Key.ENTER);
   await waitFor(
     () => app.inPage(() => !document.querySelector('main input[placeholder="Enter password"]')),
     { what: "the page to unlock" },
@@ -513,7 +511,9 @@ test("after an unlock focus is on the first field of the page, or its heading wi
     await go(app, "/");
     await click(app, await byText(app, "a", tile));
     await dialogShown(app);
-    await (await find(app, '[role="dialog"] input[type="password"]')).sendKeys(PASSWORD, Key.ENTER);
+    await (
+      await find(app, '[role="dialog"] input[type="password"]')
+    ).sendKeys(TOOLS_PASSWORD, Key.ENTER);
     await waitFor(async () => (await app.driver.getCurrentUrl()) === `${ORIGIN}${route}`, {
       what: route,
     });

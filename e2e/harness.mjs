@@ -38,6 +38,9 @@ export const IDENTIFIER = fromBuild("QUORVALE_IDENTIFIER");
 export const WINDOW_TITLE = fromBuild("QUORVALE_PRODUCT_NAME");
 // The lock file inside the user-data folder, named where the shell defines it.
 export const LOCK_FILE_NAME = fromBuild("QUORVALE_LOCK_FILE_NAME");
+// The tools password the front end was built with: like the build, an empty variable counts as
+// unset.
+export const TOOLS_PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
 // The title of the page at "/": the real home page's, or the fixture site's when the
 // executable was linked with it.
 export const HOME_TITLE = process.env.QUORVALE_HOME_TITLE ?? "Corvantis Quorvale";

@@ -4,9 +4,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { By, Key, openApp, waitFor } from "./harness.mjs";
+import { By, Key, TOOLS_PASSWORD, openApp, waitFor } from "./harness.mjs";
 
-const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
 const COUNT = 5000;
 
 const suppliers = Array.from({ length: COUNT }, (_, i) => ({
@@ -58,7 +57,7 @@ test("5,000 suppliers: the last scrolled to, one edited near the end, two delete
   await app.openAt("/suppliers");
   await (
     await app.driver.findElement(By.css("input[type=password]"))
-  ).sendKeys(PASSWORD, Key.ENTER);
+  ).sendKeys(TOOLS_PASSWORD, Key.ENTER);
   const table = await waitFor(async () => (await app.driver.findElements(By.css("table")))[0], {
     what: "the table",
   });

@@ -1,7 +1,5 @@
 // The suppliers page as a person uses it: unlock it, add a supplier, read what it shows.
-import { By, Key, waitFor, waitForElement } from "./harness.mjs";
-
-const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
+import { By, Key, TOOLS_PASSWORD, waitFor, waitForElement } from "./harness.mjs";
 
 export async function unlockSuppliers(app) {
   await app.waitForRouter();
@@ -9,7 +7,7 @@ export async function unlockSuppliers(app) {
     app.driver,
     By.css('main input[placeholder="Enter password"]'),
   );
-  await field.sendKeys(PASSWORD, Key.ENTER);
+  await field.sendKeys(TOOLS_PASSWORD, Key.ENTER);
   await waitForElement(app.driver, By.xpath('//main//button[normalize-space()="Add Supplier"]'));
 }
 

@@ -6,6 +6,7 @@ import {
   By,
   Key,
   ORIGIN,
+  TOOLS_PASSWORD,
   markDocument,
   openApp,
   sameDocument,
@@ -14,7 +15,6 @@ import {
 } from "./harness.mjs";
 
 // The build's tools password unless it was built with another one.
-const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
 
 const at = (app, route) =>
   waitFor(async () => (await app.driver.getCurrentUrl()) === `${ORIGIN}${route}`, {
@@ -68,7 +68,7 @@ const dismissToasts = (app) =>
 
 async function unlockPage(app, heading) {
   const field = await find(app, 'main input[placeholder="Enter password"]', "the page's lock");
-  await field.sendKeys(PASSWORD, Key.ENTER);
+  await field.sendKeys(TOOLS_PASSWORD, Key.ENTER);
   await byText(app, "*", heading);
 }
 
@@ -108,7 +108,7 @@ test("a locked tile asks for the password and opens its tool without a full load
   assert.equal(await field.getAttribute("value"), "wrong");
 
   await field.clear();
-  await field.sendKeys(PASSWORD, Key.ENTER);
+  await field.sendKeys(TOOLS_PASSWORD, Key.ENTER);
   await at(app, "/time-tracking");
   await waitFor(
     async () => (await app.driver.findElements(By.css('[role="dialog"]'))).length === 0,
@@ -166,7 +166,7 @@ async function openQuotesFromLauncher(app) {
   const dialog = await openTile(app, "Quotes");
   await dialog
     .findElement(By.css('input[placeholder="Enter password"]'))
-    .sendKeys(PASSWORD, Key.ENTER);
+    .sendKeys(TOOLS_PASSWORD, Key.ENTER);
   await at(app, "/quotes");
   await unlockPage(app, "Quote History");
 }

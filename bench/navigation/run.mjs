@@ -85,18 +85,15 @@ function watchScreen(display) {
 }
 
 // The probe goes into the page's script beside the measurement, which calls it.
-async function measure(app, prefetched) {
-  const outcome = await app.driver.executeAsyncScript(
-    `const done = arguments[arguments.length - 1];
-     const whenPainted = ${whenPainted};
-     (${measureInPage})(arguments[0], arguments[1]).then(
-       (value) => done({ value }), (error) => done({ error: String(error) }));`,
+const measure = (app, prefetched) =>
+  app.inPage(
+    `(arrived, prefetched) => {
+       const whenPainted = ${whenPainted};
+       return (${measureInPage})(arrived, prefetched);
+     }`,
     ARRIVED,
     prefetched,
   );
-  if (outcome.error) throw new Error(outcome.error);
-  return outcome.value;
-}
 
 async function clientRound(app, prefetched, screen) {
   await loadFrom(app);

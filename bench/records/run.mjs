@@ -15,10 +15,9 @@ import { median } from "../median.mjs";
 import { whenPainted } from "../painted-frame.mjs";
 import { realWindowHarness } from "../real-window.mjs";
 
-const { By, ORIGIN, openApp, waitFor } = await realWindowHarness();
+const { By, ORIGIN, TOOLS_PASSWORD, openApp, waitFor } = await realWindowHarness();
 
 const rounds = Number(process.argv[2] ?? 7);
-const PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD ?? "Quill719!";
 const loadAverage = watchLoadAverage();
 const phase = (text) => console.error(`${text} ...`);
 
@@ -89,19 +88,9 @@ function timeInPage(act, done, arg) {
   });
 }
 
-// Runs a script body in the page with `arg` (the driver's own script: the page's script policy
-// allows no eval).
-async function inPage(app, body, arg = null) {
-  const result = await app.driver.executeAsyncScript(
-    `const arg = arguments[0];
-     const callback = arguments[arguments.length - 1];
-     Promise.resolve((async () => { ${body} })()).then(
-       (value) => callback({ value }), (error) => callback({ error: String(error) }));`,
-    arg,
-  );
-  if (result.error) throw new Error(result.error);
-  return result.value;
-}
+// Runs a script body in the page with `arg`, as the harness runs a function there (the page's
+// script policy allows no eval).
+const inPage = (app, body, arg = null) => app.inPage(`async (arg) => { ${body} }`, arg);
 
 const time = (app, act, done, arg) =>
   inPage(
@@ -127,7 +116,7 @@ async function seed(app, values) {
 async function openTimed(app, route, count) {
   await app.driver.get(`${ORIGIN}${route}`);
   await app.waitForLoad(`${ORIGIN}${route}`);
-  await (await app.driver.findElement(By.css("input[type=password]"))).sendKeys(PASSWORD);
+  await (await app.driver.findElement(By.css("input[type=password]"))).sendKeys(TOOLS_PASSWORD);
   const { ms } = await time(
     app,
     clickButton("Unlock"),
