@@ -65,20 +65,36 @@ quorvale_node_installed() {
   fi
 }
 
-# An npm to start the install with: the PATH's, or Debian's nodejs and npm.
+# An npm that runs: one whose `node` is missing fails only once it is used.
+quorvale_npm_runs() {
+  "$1" --version >/dev/null 2>&1
+}
+
+# The npm to start the install with, in quorvale_bootstrap_npm: the PATH's when it runs, else
+# Debian's, installing Debian's nodejs and npm for it.
 quorvale_node_bootstrap() {
-  command -v npm >/dev/null 2>&1 && return 0
-  echo "setup: installing Debian's nodejs and npm, only to install the project's own"
+  local found
+  found="$(command -v npm 2>/dev/null)" || found=""
+  if [ -n "$found" ] && quorvale_npm_runs "$found"; then
+    quorvale_bootstrap_npm="$found"
+    return 0
+  fi
+  local why=""
+  [ -z "$found" ] || why=" (the npm at $found does not run)"
+  echo "setup: installing Debian's nodejs and npm, only to install the project's own$why"
   quorvale_as_root apt-get update
   if ! quorvale_as_root env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends nodejs npm; then
+    apt-get install -y --no-install-recommends nodejs npm ||
+    ! quorvale_npm_runs /usr/bin/npm; then
     local installed
     installed="$(dpkg-query -W -f='${Version}' nodejs 2>/dev/null || echo none)"
-    echo "setup: apt-get could not install Debian's nodejs and npm (the nodejs installed now:" \
-      "$installed, perhaps not Debian's own); put an npm on the PATH, or remove that nodejs," \
-      "and run again" >&2
+    echo "setup: no npm that runs, and apt-get could not install Debian's nodejs and npm (the" \
+      "nodejs package installed now is version $installed, not Debian's own): remove it" \
+      "(apt-get remove nodejs) or put Node.js 20.19 or a later 20, 22.13 or a later 22, or 24" \
+      "or newer with its npm first on the PATH, and run again" >&2
     return 1
   fi
+  quorvale_bootstrap_npm=/usr/bin/npm
 }
 
 quorvale_node_install() {
@@ -102,9 +118,13 @@ quorvale_node_install() {
   # Into a fresh folder, swapped in once complete: the npm that installs may be the old one.
   rm -rf "$next"
   mkdir -p "$next"
-  cp "$quorvale_node_root"/scripts/node/package{,-lock}.json "$next/"
-  (cd "$next" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error "${omit[@]}") ||
+  cp "$quorvale_node_root"/scripts/node/{package.json,package-lock.json,.npmrc} "$next/"
+  if ! (cd "$next" && "$quorvale_bootstrap_npm" ci --no-audit --no-fund --ignore-scripts \
+    --loglevel=error "${omit[@]}"); then
+    rm -rf "$next"
+    echo "setup: $quorvale_bootstrap_npm could not install the project's Node.js tools" >&2
     return 1
+  fi
   # Not every npm links a command named node, Debian's among them.
   [ -z "$platform" ] || ln -sfn "../node-linux-$platform/bin/node" "$next/node_modules/.bin/node"
   rm -rf "$quorvale_node_tools"

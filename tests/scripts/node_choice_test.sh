@@ -53,4 +53,34 @@ expect "wanted with only the project's own" yes wanted "$own:$work/empty"
 expect "wanted with 22.13 behind the project's own" no wanted "$own:$work/22.13.0"
 expect "wanted with 18 first and 22.13 later" yes wanted "$work/18.20.4:$work/22.13.0"
 
+# An npm that cannot run (its node is missing) is never used to install: Debian's is asked for,
+# and when apt cannot help the set-up stops with what to do, leaving no half-made folder.
+mkdir -p "$work/broken"
+printf '#!/usr/bin/env quorvale-missing-node\n' >"$work/broken/npm"
+chmod +x "$work/broken/npm"
+apt_refuses() { return 1; }
+bootstrap_with() { # <PATH>
+  (
+    quorvale_as_root() { apt_refuses; }
+    PATH="$1:/usr/bin:/bin" quorvale_node_bootstrap 2>"$work/bootstrap.err" >/dev/null
+  )
+}
+expect "a broken npm is not taken" no bootstrap_with "$work/broken"
+expect "the refusal says what to do" yes grep -q "apt-get remove nodejs" "$work/bootstrap.err"
+
+printf '#!/bin/sh\necho 11.0.0\n' >"$work/empty/npm"
+chmod +x "$work/empty/npm"
+expect "an npm that runs is taken" yes bootstrap_with "$work/empty"
+
+failing_install() {
+  (
+    quorvale_node_wanted() { return 1; }
+    quorvale_machine_node() { echo /bin/true; }
+    quorvale_node_bootstrap() { quorvale_bootstrap_npm=/bin/false; }
+    quorvale_node_install >/dev/null 2>&1
+  )
+}
+expect "a failed install succeeds" no failing_install
+expect "a failed install leaves its folder" no test -e "$quorvale_node_tools.next"
+
 [ "$failures" -eq 0 ]

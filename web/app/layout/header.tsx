@@ -53,6 +53,7 @@ export function Header() {
         </Link>
         <TooltipProvider>
           <div className="flex items-center">
+            {/* The release the changelog names, not the package version CMake sets. */}
             <span className="text-sm text-muted-foreground font-mono mr-1">v1.2.0</span>
             <Tooltip open={tooltipOpen} onOpenChange={changeTooltip}>
               <TooltipTrigger asChild>
