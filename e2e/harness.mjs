@@ -36,8 +36,6 @@ function fromBuild(name) {
 }
 export const IDENTIFIER = fromBuild("QUORVALE_IDENTIFIER");
 export const WINDOW_TITLE = fromBuild("QUORVALE_PRODUCT_NAME");
-// The lock file inside the user-data folder, named where the shell defines it.
-export const LOCK_FILE_NAME = fromBuild("QUORVALE_LOCK_FILE_NAME");
 // The tools password the front end was built with: like the build, an empty variable counts as
 // unset.
 export const TOOLS_PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
@@ -452,12 +450,12 @@ export class App {
       });
   }
 
-  // An app that is still ending holds its folder's lock, and the next one on the same profile
-  // would be refused as a second instance: wait until the folder is free.
+  // An app that is still ending holds the lock on its folder, and the next one on the same
+  // profile would be refused as a second instance: wait until the folder is free.
   async folderReleased() {
-    const lock = path.join(this.profile.userDataFolder, LOCK_FILE_NAME);
+    const folder = this.profile.userDataFolder;
     await waitFor(
-      () => !existsSync(lock) || spawnSync("flock", ["--nonblock", lock, "true"]).status === 0,
+      () => !existsSync(folder) || spawnSync("flock", ["--nonblock", folder, "true"]).status === 0,
       { timeout: 60000, what: "the previous app to let go of its folder" },
     );
   }
