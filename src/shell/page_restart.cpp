@@ -28,9 +28,7 @@ std::string query_value(std::string_view text) {
 RestartAction RestartPolicy::on_ended(Clock::time_point now, DyingPage page) {
   const bool again_soon = last_end_.has_value() && now - *last_end_ < kRestartWindow;
   last_end_ = now;
-  if (page == DyingPage::StoppedPage) {
-    return again_soon ? RestartAction::GiveUp : RestartAction::ShowStoppedPage;
-  }
+  if (page == DyingPage::StoppedPage) return RestartAction::ShowStoppedPageAfterPause;
   return again_soon ? RestartAction::ShowStoppedPage : RestartAction::ReloadRoute;
 }
 
