@@ -10,10 +10,11 @@
 namespace quorvale::shell {
 namespace {
 
-// Every second. The margin holds whatever the pages can add between two readings, so the
-// interval only bounds how long another program filling the disk goes unseen; one reading is a
-// single statvfs call.
-constexpr unsigned kCheckSeconds = 1;
+// The margin holds whatever the pages can add between two readings, so the interval only bounds
+// how long another program filling the disk goes unseen. No event says that free space changed;
+// one reading is a single statvfs call, some 20 us measured here, and four a second cost the main
+// loop well under a thousandth of its time.
+constexpr unsigned kCheckMilliseconds = 250;
 
 std::optional<std::uint64_t> free_bytes_of(const std::string& folder) {
   struct statvfs info {};
@@ -42,7 +43,7 @@ StorageRefusal::StorageRefusal(const std::string& folder)
     : folder_(folder), watch_([folder] { return free_bytes_of(folder); }) {
   script_ = state_script(state_source(watch_.refused()));
   if (watch_.refused()) say_state(folder_, true);
-  timer_ = g_timeout_add_seconds(kCheckSeconds, on_tick, this);
+  timer_ = g_timeout_add(kCheckMilliseconds, on_tick, this);
 }
 
 StorageRefusal::~StorageRefusal() {

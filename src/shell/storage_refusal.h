@@ -16,7 +16,7 @@ inline constexpr std::string_view kDiskFullGlobal = "__diskFull";
 
 class StorageRefusal {
  public:
-  // Reads the free space of `folder`'s file system now, then every second.
+  // Reads the free space of `folder`'s file system now, then four times a second.
   explicit StorageRefusal(const std::string& folder);
   ~StorageRefusal();
   StorageRefusal(const StorageRefusal&) = delete;
