@@ -67,14 +67,19 @@ export async function waitFor(check, { timeout = 10000, interval = 100, what = "
 export const waitForElement = (driver, locator, { timeout, what = String(locator) } = {}) =>
   waitFor(async () => (await driver.findElements(locator))[0], { timeout, what });
 
-function isAlive(pid) {
+// Sends `signal` to `pid`. A process may end between any check and the signal, so one that has
+// ended already counts as ended: false, not a failure.
+export function signalProcess(pid, signal) {
   try {
-    process.kill(pid, 0);
+    process.kill(pid, signal);
     return true;
-  } catch {
-    return false;
+  } catch (error) {
+    if (error.code === "ESRCH") return false;
+    throw error;
   }
 }
+
+const isAlive = (pid) => signalProcess(pid, 0);
 
 async function stopChild(child, signal = "SIGTERM") {
   if (!child || child.exitCode !== null || child.signalCode !== null) return;
@@ -442,12 +447,12 @@ export class App {
     const driver = this.driver;
     this.driver = undefined;
     await Promise.race([driver.quit().catch(() => {}), sleep(5000)]);
-    if (this.pid && isAlive(this.pid)) process.kill(this.pid, "SIGTERM");
-    if (this.pid)
-      await waitFor(() => !isAlive(this.pid), { what: "the app to stop" }).catch(async () => {
-        process.kill(this.pid, "SIGKILL");
-        await waitFor(() => !isAlive(this.pid), { what: "the app to die" });
-      });
+    if (!this.pid) return;
+    signalProcess(this.pid, "SIGTERM");
+    await waitFor(() => !isAlive(this.pid), { what: "the app to stop" }).catch(async () => {
+      signalProcess(this.pid, "SIGKILL");
+      await waitFor(() => !isAlive(this.pid), { what: "the app to die" });
+    });
   }
 
   // An app that is still ending holds the lock on its folder, and the next one on the same
@@ -471,7 +476,7 @@ export class App {
 
   // Ends the app with `signal` (no clean shutdown for SIGKILL).
   async kill(signal) {
-    process.kill(this.pid, signal);
+    signalProcess(this.pid, signal);
     await waitFor(() => !isAlive(this.pid), { what: "the app to die" });
     await this.endSession();
   }

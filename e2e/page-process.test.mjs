@@ -11,6 +11,7 @@ import {
   ORIGIN,
   WINDOW_TITLE,
   openApp,
+  signalProcess,
   sleep,
   waitFor,
   waitForElement,
@@ -29,7 +30,7 @@ const suppliers = [
 function killPages(app) {
   const pids = pageProcesses(app.pid);
   assert.ok(pids.length > 0, "the app has a page process");
-  for (const pid of pids) process.kill(pid, "SIGKILL");
+  for (const pid of pids) signalProcess(pid, "SIGKILL");
   return pids;
 }
 
