@@ -3,7 +3,7 @@
 // dies, and `reattach()` opens a new one on the same window.
 //
 //   const app = await openAttachedApp(t, { route: "/suppliers" });
-//   for (const pid of pageProcesses(app.pid)) process.kill(pid, "SIGKILL");
+//   for (const pid of pageProcesses(app.pid)) signalProcess(pid, "SIGKILL");
 //   await app.reattach();
 //   app.stderr();                      // what the app has written so far
 

@@ -36,8 +36,6 @@ function fromBuild(name) {
 }
 export const IDENTIFIER = fromBuild("QUORVALE_IDENTIFIER");
 export const WINDOW_TITLE = fromBuild("QUORVALE_PRODUCT_NAME");
-// The lock file inside the user-data folder, named where the shell defines it.
-export const LOCK_FILE_NAME = fromBuild("QUORVALE_LOCK_FILE_NAME");
 // The tools password the front end was built with: like the build, an empty variable counts as
 // unset.
 export const TOOLS_PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
@@ -69,14 +67,19 @@ export async function waitFor(check, { timeout = 10000, interval = 100, what = "
 export const waitForElement = (driver, locator, { timeout, what = String(locator) } = {}) =>
   waitFor(async () => (await driver.findElements(locator))[0], { timeout, what });
 
-function isAlive(pid) {
+// Sends `signal` to `pid`. A process may end between any check and the signal, so one that has
+// ended already counts as ended: false, not a failure.
+export function signalProcess(pid, signal) {
   try {
-    process.kill(pid, 0);
+    process.kill(pid, signal);
     return true;
-  } catch {
-    return false;
+  } catch (error) {
+    if (error.code === "ESRCH") return false;
+    throw error;
   }
 }
+
+const isAlive = (pid) => signalProcess(pid, 0);
 
 async function stopChild(child, signal = "SIGTERM") {
   if (!child || child.exitCode !== null || child.signalCode !== null) return;
@@ -444,20 +447,20 @@ export class App {
     const driver = this.driver;
     this.driver = undefined;
     await Promise.race([driver.quit().catch(() => {}), sleep(5000)]);
-    if (this.pid && isAlive(this.pid)) process.kill(this.pid, "SIGTERM");
-    if (this.pid)
-      await waitFor(() => !isAlive(this.pid), { what: "the app to stop" }).catch(async () => {
-        process.kill(this.pid, "SIGKILL");
-        await waitFor(() => !isAlive(this.pid), { what: "the app to die" });
-      });
+    if (!this.pid) return;
+    signalProcess(this.pid, "SIGTERM");
+    await waitFor(() => !isAlive(this.pid), { what: "the app to stop" }).catch(async () => {
+      signalProcess(this.pid, "SIGKILL");
+      await waitFor(() => !isAlive(this.pid), { what: "the app to die" });
+    });
   }
 
-  // An app that is still ending holds its folder's lock, and the next one on the same profile
-  // would be refused as a second instance: wait until the folder is free.
+  // An app that is still ending holds the lock on its folder, and the next one on the same
+  // profile would be refused as a second instance: wait until the folder is free.
   async folderReleased() {
-    const lock = path.join(this.profile.userDataFolder, LOCK_FILE_NAME);
+    const folder = this.profile.userDataFolder;
     await waitFor(
-      () => !existsSync(lock) || spawnSync("flock", ["--nonblock", lock, "true"]).status === 0,
+      () => !existsSync(folder) || spawnSync("flock", ["--nonblock", folder, "true"]).status === 0,
       { timeout: 60000, what: "the previous app to let go of its folder" },
     );
   }
@@ -473,7 +476,7 @@ export class App {
 
   // Ends the app with `signal` (no clean shutdown for SIGKILL).
   async kill(signal) {
-    process.kill(this.pid, signal);
+    signalProcess(this.pid, signal);
     await waitFor(() => !isAlive(this.pid), { what: "the app to die" });
     await this.endSession();
   }

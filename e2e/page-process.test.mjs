@@ -1,11 +1,22 @@
 // The page's process can end under the window (a crash, the memory limit, a kill): the window
 // shows the route again with its records, and after a second end soon after, the application's
-// own page with "Reload" instead of loading in a loop.
+// own page with "Reload" instead of loading in a loop; that page comes back whenever its own
+// process ends, so "Reload" never stops answering.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
 import { pageProcesses, openAttachedApp } from "./attached-app.mjs";
-import { By, ORIGIN, openApp, waitFor, waitForElement } from "./harness.mjs";
+import {
+  By,
+  ORIGIN,
+  WINDOW_TITLE,
+  openApp,
+  signalProcess,
+  sleep,
+  waitFor,
+  waitForElement,
+  xWindow,
+} from "./harness.mjs";
 import { namesShown, unlockSuppliers } from "./suppliers-page.mjs";
 
 const STOPPED_PAGE = `${ORIGIN}/page-stopped.html`;
@@ -19,7 +30,7 @@ const suppliers = [
 function killPages(app) {
   const pids = pageProcesses(app.pid);
   assert.ok(pids.length > 0, "the app has a page process");
-  for (const pid of pids) process.kill(pid, "SIGKILL");
+  for (const pid of pids) signalProcess(pid, "SIGKILL");
   return pids;
 }
 
@@ -71,6 +82,38 @@ test("a page process that ends twice in a row leaves the page with Reload, which
   await app.waitForLoad(`${ORIGIN}/suppliers`);
   assert.deepEqual(await shownSuppliers(app), names);
   assert.match(app.stderr(), /ended \(it crashed\) again within 10 s: showing \S+page-stopped/);
+});
+
+test("a third end, the stopped page's own, shows that page again, and a real click on Reload brings the route back", async (t) => {
+  const app = await openSuppliersWithRecords(t);
+  let lastEnd = 0;
+  // Each end comes once the page it ends has loaded, and 3 s after the one before.
+  const endPage = async () => {
+    await sleep(lastEnd + 3000 - Date.now());
+    const ended = killPages(app);
+    lastEnd = Date.now();
+    // A session opened while no page runs would drive nothing.
+    await waitFor(() => pageProcesses(app.pid).some((pid) => !ended.includes(pid)), {
+      what: "a new page process",
+    });
+    await app.reattach();
+    return app.loadedUrl();
+  };
+  assert.equal(await endPage(), `${ORIGIN}/suppliers`);
+  assert.equal(await endPage(), `${STOPPED_PAGE}?route=/suppliers`);
+  assert.equal(await endPage(), `${STOPPED_PAGE}?route=/suppliers`);
+  assert.match(
+    app.stderr(),
+    /ended \(it crashed\) while showing \S+page-stopped\S+: showing it again/,
+  );
+
+  // Through the X server, as a mouse would: no driver's click stands in for the person's.
+  const reload = await waitForElement(app.driver, By.css("#reload"));
+  const { x, y, width, height } = await reload.getRect();
+  const middle = [x + width / 2, y + height / 2].map((value) => String(Math.round(value)));
+  await xWindow(app.display, "click", WINDOW_TITLE, ...middle);
+  await app.waitForLoad(`${ORIGIN}/suppliers`);
+  assert.deepEqual(await shownSuppliers(app), names);
 });
 
 test("the page with Reload goes back only to a path of the application", async (t) => {

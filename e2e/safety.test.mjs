@@ -5,15 +5,15 @@ import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { existsSync } from "node:fs";
-import { chmod, mkdir, readdir, writeFile } from "node:fs/promises";
+import { chmod, mkdir, readdir, rm, writeFile } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
 import { test } from "node:test";
 
 import {
-  LOCK_FILE_NAME,
   WINDOW_TITLE,
   binaryPath,
+  makeProfile,
   openApp,
   runPlain,
   waitFor,
@@ -37,6 +37,9 @@ async function startSessionBus(t) {
 // An address where no bus answers, whatever the environment running the tests has.
 const noBus = (profile) => `unix:path=${path.join(profile.root, "no-bus")}`;
 
+// What earlier builds locked, and left, inside the user-data folder.
+const OLD_LOCK_FILE = "instance.lock";
+
 test("with a session bus a second launch hands over to the first and ends with 0", async (t) => {
   const { screen, profile } = await withDisplayAndProfile(t);
   const env = {
@@ -59,21 +62,26 @@ test("with a session bus a second launch hands over to the first and ends with 0
   assert.deepEqual([first.status, first.stderr], [0, ""]);
 });
 
-test("without a bus a second process on the folder ends with 101 and the first keeps writing", async (t) => {
-  const app = await openApp(t);
-  const second = await runPlain({
-    env: {
-      ...app.profile.env(),
-      DISPLAY: app.display,
-      DBUS_SESSION_BUS_ADDRESS: noBus(app.profile),
-    },
-  });
-  assert.equal(second.status, 101);
-  assert.equal(
-    second.stderr,
-    `${WINDOW_TITLE} is already running on the folder ${app.profile.userDataFolder}\n`,
-  );
-  assert.equal(await xWindow(app.display, "count"), "1");
+test("without a bus a second process on the folder ends with 101, whatever was removed in it, and the first keeps writing", async (t) => {
+  // A profile an earlier build used, with the file it locked.
+  const profile = await makeProfile();
+  await mkdir(profile.userDataFolder, { recursive: true, mode: 0o700 });
+  await writeFile(path.join(profile.userDataFolder, OLD_LOCK_FILE), "");
+  const app = await openApp(t, { profile });
+  const secondIsRefused = async (when) => {
+    const second = await runPlain({
+      env: { ...profile.env(), DISPLAY: app.display, DBUS_SESSION_BUS_ADDRESS: noBus(profile) },
+    });
+    assert.deepEqual(
+      [second.status, second.stderr],
+      [101, `${WINDOW_TITLE} is already running on the folder ${profile.userDataFolder}\n`],
+      when,
+    );
+    assert.equal(await xWindow(app.display, "count"), "1", when);
+  };
+  await secondIsRefused("with the old lock file there");
+  await rm(path.join(profile.userDataFolder, OLD_LOCK_FILE));
+  await secondIsRefused("with the old lock file deleted");
 
   await app.inPage(() => localStorage.setItem("e2e-after-second", "kept"));
   assert.equal(await app.closeWindow(), 0);
@@ -99,12 +107,13 @@ async function runAsNobody(env) {
 test("a user-data folder this process cannot write in fails the set-up before any window", async (t) => {
   const { screen, profile } = await withDisplayAndProfile(t);
   for (const folder of [profile.root, profile.dataHome, profile.home]) await chmod(folder, 0o755);
-  // Left by an earlier run as another user; the second time with a lock file anyone may open.
+  // Left by an earlier run as another user; the second time by an earlier build, with a lock
+  // file anyone may open.
   await mkdir(profile.userDataFolder, { mode: 0o755 });
   for (const lockFile of [false, true]) {
     if (lockFile) {
-      await writeFile(path.join(profile.userDataFolder, LOCK_FILE_NAME), "");
-      await chmod(path.join(profile.userDataFolder, LOCK_FILE_NAME), 0o666);
+      await writeFile(path.join(profile.userDataFolder, OLD_LOCK_FILE), "");
+      await chmod(path.join(profile.userDataFolder, OLD_LOCK_FILE), 0o666);
     }
     const before = await readdir(profile.userDataFolder);
     const { status, stderr } = await runAsNobody({

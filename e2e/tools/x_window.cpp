@@ -12,6 +12,8 @@
 //                                     middle by the XDND protocol; prints "accepted" and drops
 //                                     it, or prints "refused" and leaves
 //   x_window wheel <title> [ctrl]     turns the wheel up over its middle, with Ctrl held if asked
+//   x_window click <title> <x> <y>    presses and releases the left button at <x> <y> of its
+//                                     client area, as a mouse would
 // Exits 1 when no such window appears within ten seconds.
 
 #include <X11/Xatom.h>
@@ -21,6 +23,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,17 +143,29 @@ void focus(Display* display, Window window) {
   pause_briefly(display);
 }
 
-// Moves the pointer over the window's middle; returns that point in root coordinates.
+// Moves the pointer to `x`, `y` of the window; returns that point in root coordinates.
+std::pair<int, int> point_at(Display* display, Window window, int x, int y) {
+  int root_x = 0, root_y = 0;
+  Window child;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &root_x, &root_y,
+                        &child);
+  XTestFakeMotionEvent(display, -1, root_x, root_y, 0);
+  pause_briefly(display);
+  return {root_x, root_y};
+}
+
 std::pair<int, int> point_at_middle(Display* display, Window window) {
   XWindowAttributes attributes;
   XGetWindowAttributes(display, window, &attributes);
-  int x = 0, y = 0;
-  Window child;
-  XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2,
-                        attributes.height / 2, &x, &y, &child);
-  XTestFakeMotionEvent(display, -1, x, y, 0);
+  return point_at(display, window, attributes.width / 2, attributes.height / 2);
+}
+
+void click(Display* display, Window window, int x, int y) {
+  point_at(display, window, x, y);
+  XTestFakeButtonEvent(display, 1, True, 0);
   pause_briefly(display);
-  return {x, y};
+  XTestFakeButtonEvent(display, 1, False, 0);
+  pause_briefly(display);
 }
 
 void wheel(Display* display, Window window, bool with_ctrl) {
@@ -248,11 +263,12 @@ int main(int argc, char** argv) {
   const bool known =
       (argc == 3 && (verb == "size" || verb == "props" || verb == "close" || verb == "count")) ||
       (argc >= 4 && verb == "keys") || (argc == 4 && verb == "drop") ||
+      (argc == 5 && verb == "click") ||
       (verb == "wheel" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "ctrl")));
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_window size|props|close|count <title> | keys <title> <combo>... | "
-                 "wheel <title> [ctrl] | drop <title> <uri>\n");
+                 "wheel <title> [ctrl] | drop <title> <uri> | click <title> <x> <y>\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -281,6 +297,9 @@ int main(int argc, char** argv) {
   } else if (verb == "wheel") {
     focus(display, window);
     wheel(display, window, argc == 4);
+  } else if (verb == "click") {
+    focus(display, window);
+    click(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
   } else if (verb == "drop") {
     const int status = drop(display, window, argv[3]);
     XCloseDisplay(display);

@@ -19,11 +19,10 @@ void describe_session(WebKitAutomationSession* session, AutomationTarget& target
   std::sscanf(target.version.c_str(),
               "%" G_GUINT64_FORMAT ".%" G_GUINT64_FORMAT ".%" G_GUINT64_FORMAT, &major, &minor,
               &micro);
-  WebKitApplicationInfo* info = webkit_application_info_new();
+  g_autoptr(WebKitApplicationInfo) info = webkit_application_info_new();
   webkit_application_info_set_name(info, std::string(kProgramName).c_str());
   webkit_application_info_set_version(info, major, minor, micro);
   webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
 }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session,

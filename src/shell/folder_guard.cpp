@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,7 +15,8 @@ Error cannot_write(const std::string& folder, int error) {
   return Error{"cannot write in the folder " + folder + ": " + std::strerror(error)};
 }
 
-// O_NOFOLLOW: a link planted in the folder would have us create or write a file elsewhere.
+// O_NOFOLLOW: a link planted in the folder, or in its place, would have us write or lock
+// elsewhere.
 Error cannot_open(const std::string& folder, const std::string& path, int error) {
   if (error == ELOOP) {
     return Error{"cannot write in the folder " + folder + ": " + path + " is a symbolic link"};
@@ -25,14 +27,20 @@ Error cannot_open(const std::string& folder, const std::string& path, int error)
 }  // namespace
 
 Result<FolderLock> lock_user_data_folder(const std::string& folder) {
-  const std::string path = folder + "/" + std::string(kLockFileName);
-  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return cannot_open(folder, path, errno);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    // With O_DIRECTORY, a link is "not a directory".
+    struct stat info {};
+    const bool link =
+        error == ENOTDIR && ::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+    return cannot_open(folder, folder, link ? ELOOP : error);
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock::Held;  // fd kept open for life
   const int error = errno;
   ::close(fd);
   if (error == EWOULDBLOCK) return FolderLock::TakenByAnother;
-  return Error{"cannot lock " + path + ": " + std::strerror(error)};
+  return Error{"cannot lock " + folder + ": " + std::strerror(error)};
 }
 
 std::string write_probe_path(const std::string& folder) {

@@ -9,19 +9,16 @@
 
 namespace quorvale::shell {
 
-// Inside the user-data folder; never removed, so its lock is the only state it carries.
-inline constexpr std::string_view kLockFileName = "instance.lock";
-
 enum class FolderLock { Held, TakenByAnother };
 
-// Takes the advisory lock on the folder's lock file (created when missing). Once held, it is
-// held until the process ends: the descriptor is never closed and is not inherited by the
-// engine's child processes. An error when the lock file cannot be opened or locked, or is a
-// symbolic link.
+// Takes the advisory lock on the folder itself, so nothing done to the files inside it (removed,
+// renamed, replaced) lets a second process in. Once held, it is held until the process ends:
+// the descriptor is never closed and is not inherited by the engine's child processes. An error
+// when the folder cannot be opened or locked, or is a symbolic link.
 Result<FolderLock> lock_user_data_folder(const std::string& folder);
 
 // Whether this process can write in `folder`, by creating and removing a probe file: a lock
-// proves nothing, since it can be taken on a file opened for reading. A symbolic link in the
+// proves nothing, since it is taken on the folder opened for reading. A symbolic link in the
 // probe's place is an error.
 Result<void> check_folder_writable(const std::string& folder);
 

@@ -59,8 +59,9 @@ Result<std::string> first_url(const WebviewUrl& url) {
 Result<WindowParts> create_main_window(const WindowInputs& inputs, void (*on_destroy)(void*),
                                        void* data) {
   const WindowConfig& config = *inputs.config;
-  Result<GdkPixbuf*> icon = icon_pixbuf(inputs.icon);
-  if (!icon.ok()) return icon.error();
+  Result<GdkPixbuf*> made_icon = icon_pixbuf(inputs.icon);
+  if (!made_icon.ok()) return made_icon.error();
+  g_autoptr(GdkPixbuf) icon = made_icon.value();
 
   WindowParts parts;
   parts.window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
@@ -71,8 +72,7 @@ Result<WindowParts> create_main_window(const WindowInputs& inputs, void (*on_des
                               static_cast<int>(config.height));
   gtk_window_set_resizable(window, config.resizable);
   gtk_window_set_decorated(window, config.decorations);
-  gtk_window_set_icon(window, icon.value());
-  g_object_unref(icon.value());
+  gtk_window_set_icon(window, icon);
   if (config.center) gtk_window_set_position(window, GTK_WIN_POS_CENTER);
   g_signal_connect_swapped(window, "destroy", G_CALLBACK(on_destroy), data);
 

@@ -2,6 +2,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -13,9 +14,18 @@ namespace quorvale::shell {
 namespace {
 
 struct Recovery {
+  explicit Recovery(WebKitWebView* shown_in) : view(shown_in) {}
+  ~Recovery() {
+    if (pending_show != 0) g_source_remove(pending_show);
+  }
+  Recovery(const Recovery&) = delete;
+  Recovery& operator=(const Recovery&) = delete;
+
+  WebKitWebView* view;  // owns this state
   RestartPolicy policy;
   std::string stopped_url;        // the stopped page last asked for
   bool awaiting_stopped = false;  // asked for, and no other page has committed since
+  unsigned pending_show = 0;      // the pause before the stopped page is shown again
 };
 
 const char* reason_text(WebKitWebProcessTerminationReason reason) {
@@ -37,6 +47,20 @@ std::string shown_uri(WebKitWebView* view) {
       webkit_back_forward_list_get_current_item(webkit_web_view_get_back_forward_list(view));
   const char* uri = item != nullptr ? webkit_back_forward_list_item_get_uri(item) : nullptr;
   return uri != nullptr ? uri : "";
+}
+
+void show_stopped_page(Recovery& recovery) {
+  recovery.awaiting_stopped = true;
+  webkit_web_view_load_uri(recovery.view, recovery.stopped_url.c_str());
+}
+
+gboolean on_pause_over(gpointer data) {
+  auto& recovery = *static_cast<Recovery*>(data);
+  recovery.pending_show = 0;
+  at_c_boundary(
+      "the stopped page could not be shown again", nullptr, [&] { show_stopped_page(recovery); },
+      [] {});
+  return G_SOURCE_REMOVE;
 }
 
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
@@ -62,21 +86,20 @@ void recover(WebKitWebView* view, WebKitWebProcessTerminationReason reason, Reco
       }
       return;
     case RestartAction::ShowStoppedPage:
-      if (page == DyingPage::Route) {
-        recovery.stopped_url = stopped_page_url(shown);
-        std::fprintf(stderr, "the page's process ended (%s) again within %lld s: showing %s\n", why,
-                     static_cast<long long>(kRestartWindow.count()), recovery.stopped_url.c_str());
-      } else {
-        if (is_stopped_page(shown)) recovery.stopped_url = shown;
-        std::fprintf(stderr, "the page's process ended (%s): showing %s again\n", why,
-                     recovery.stopped_url.c_str());
-      }
-      recovery.awaiting_stopped = true;
-      webkit_web_view_load_uri(view, recovery.stopped_url.c_str());
+      recovery.stopped_url = stopped_page_url(shown);
+      std::fprintf(stderr, "the page's process ended (%s) again within %lld s: showing %s\n", why,
+                   static_cast<long long>(kRestartWindow.count()), recovery.stopped_url.c_str());
+      show_stopped_page(recovery);
       return;
-    case RestartAction::GiveUp:
-      std::fprintf(stderr, "the page's process ended (%s) while showing %s: not loading it again\n",
-                   why, recovery.stopped_url.c_str());
+    case RestartAction::ShowStoppedPageAfterPause:
+      if (is_stopped_page(shown)) recovery.stopped_url = shown;
+      std::fprintf(
+          stderr, "the page's process ended (%s) while showing %s: showing it again in %lld s\n",
+          why, recovery.stopped_url.c_str(), static_cast<long long>(kStoppedPagePause.count()));
+      if (recovery.pending_show != 0) g_source_remove(recovery.pending_show);
+      recovery.pending_show =
+          g_timeout_add(static_cast<unsigned>(std::chrono::milliseconds(kStoppedPagePause).count()),
+                        on_pause_over, &recovery);
       return;
   }
 }
@@ -90,7 +113,7 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason
 }  // namespace
 
 void install_page_recovery(WebKitWebView* view) {
-  auto* recovery = new Recovery;
+  auto* recovery = new Recovery(view);
   g_object_set_data_full(G_OBJECT(view), "quorvale-page-recovery", recovery,
                          [](gpointer data) { delete static_cast<Recovery*>(data); });
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), recovery);

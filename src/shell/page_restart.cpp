@@ -3,17 +3,17 @@
 #include <glib.h>
 
 #include "manifest/road/origin.h"
-#include "shell/page_origin.h"
+#include "shell/app_address.h"
 
 namespace quorvale::shell {
 namespace {
 
 // The route part of an address of the application's origin, always starting with "/".
 std::string route_of(std::string_view uri) {
-  if (origin_of_page(uri) != CallOrigin::Local) return "/";
-  std::string_view rest = uri.substr(kAppOrigin.size());
-  if (rest.starts_with('/')) return std::string(rest);
-  return "/" + std::string(rest);
+  const std::optional<AppAddress> address = app_address(uri);
+  if (!address) return "/";
+  return (address->path.empty() ? std::string("/") : std::string(address->path)) +
+         std::string(address->rest);
 }
 
 // Keeps letters, digits, "-._~" and "/"; everything else, "?&#+%" above all, becomes %XX.
@@ -28,17 +28,13 @@ std::string query_value(std::string_view text) {
 RestartAction RestartPolicy::on_ended(Clock::time_point now, DyingPage page) {
   const bool again_soon = last_end_.has_value() && now - *last_end_ < kRestartWindow;
   last_end_ = now;
-  if (page == DyingPage::StoppedPage) {
-    return again_soon ? RestartAction::GiveUp : RestartAction::ShowStoppedPage;
-  }
+  if (page == DyingPage::StoppedPage) return RestartAction::ShowStoppedPageAfterPause;
   return again_soon ? RestartAction::ShowStoppedPage : RestartAction::ReloadRoute;
 }
 
 bool is_stopped_page(std::string_view uri) {
-  if (origin_of_page(uri) != CallOrigin::Local) return false;
-  const std::string route = route_of(uri);
-  const std::string_view path = std::string_view(route).substr(0, route.find_first_of("?#"));
-  return path == kStoppedPagePath;
+  const std::optional<AppAddress> address = app_address(uri);
+  return address && address->path == kStoppedPagePath;
 }
 
 std::string stopped_page_url(std::string_view shown_uri) {

@@ -1,7 +1,8 @@
 #pragma once
 // What to show when the page's process ends: the route that was shown, loaded again, unless the
 // process ended a moment ago too; then the application's own page that offers "Reload", rather
-// than loading in a loop.
+// than loading in a loop. That page is shown again whenever its own process ends, so the window
+// never keeps a "Reload" that nothing answers.
 
 #include <chrono>
 #include <optional>
@@ -16,8 +17,13 @@ inline constexpr std::string_view kStoppedPagePath = "/page-stopped.html";
 // Two ends closer together than this count as a page that cannot stay up.
 inline constexpr std::chrono::seconds kRestartWindow{10};
 
+// How long the window waits before it shows the stopped page again after that page's own end:
+// the page is local and tiny, and the pause keeps a process that cannot start from being
+// started again at once.
+inline constexpr std::chrono::seconds kStoppedPagePause{1};
+
 enum class DyingPage { Route, StoppedPage };
-enum class RestartAction { ReloadRoute, ShowStoppedPage, GiveUp };
+enum class RestartAction { ReloadRoute, ShowStoppedPage, ShowStoppedPageAfterPause };
 
 class RestartPolicy {
  public:

@@ -7,7 +7,7 @@ namespace {
 
 // A later launch was started: the user wants to see the window already open.
 void on_activate(GApplication*, gpointer) {
-  GList* windows = gtk_window_list_toplevels();
+  g_autoptr(GList) windows = gtk_window_list_toplevels();
   for (GList* item = windows; item != nullptr; item = item->next) {
     GtkWindow* window = GTK_WINDOW(item->data);
     if (gtk_window_get_window_type(window) == GTK_WINDOW_TOPLEVEL &&
@@ -15,30 +15,26 @@ void on_activate(GApplication*, gpointer) {
       gtk_window_present(window);
     }
   }
-  g_list_free(windows);
 }
 
 }  // namespace
 
 SingleInstance::SingleInstance(const std::string& identifier, bool unique) {
   if (!g_application_id_is_valid(identifier.c_str())) return;
-  application_ = g_application_new(identifier.c_str(),
-                                   unique ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE);
-  g_signal_connect(application_, "activate", G_CALLBACK(on_activate), nullptr);
+  application_.reset(g_application_new(
+      identifier.c_str(), unique ? G_APPLICATION_DEFAULT_FLAGS : G_APPLICATION_NON_UNIQUE));
+  GApplication* application = application_.get();
+  g_signal_connect(application, "activate", G_CALLBACK(on_activate), nullptr);
   g_autoptr(GError) error = nullptr;
   // A registration that fails leaves this process the first, as a missing session bus does.
-  if (!g_application_register(application_, nullptr, &error)) return;
-  secondary_ = g_application_get_is_remote(application_);
-}
-
-SingleInstance::~SingleInstance() {
-  if (application_ != nullptr) g_object_unref(application_);
+  if (!g_application_register(application, nullptr, &error)) return;
+  secondary_ = g_application_get_is_remote(application);
 }
 
 void SingleInstance::activate_primary() {
-  g_application_activate(application_);
+  g_application_activate(application_.get());
   // The request is queued on the bus connection; the process may end right after this.
-  if (GDBusConnection* bus = g_application_get_dbus_connection(application_)) {
+  if (GDBusConnection* bus = g_application_get_dbus_connection(application_.get())) {
     g_dbus_connection_flush_sync(bus, nullptr, nullptr);
   }
 }

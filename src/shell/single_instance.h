@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/gtk_types.h"
+#include "shell/held_ref.h"
 
 namespace quorvale::shell {
 
@@ -15,7 +16,6 @@ class SingleInstance {
   // GLib registers this process as a local, non-unique instance, so it counts as the first: the
   // folder's lock alone guards the profile then.
   SingleInstance(const std::string& identifier, bool unique);
-  ~SingleInstance();
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
@@ -26,7 +26,7 @@ class SingleInstance {
   void activate_primary();
 
  private:
-  GApplication* application_ = nullptr;
+  HeldObject<GApplication> application_;
   bool secondary_ = false;
 };
 

@@ -10,10 +10,11 @@
 namespace quorvale::shell {
 namespace {
 
-// Every second. The margin holds whatever the pages can add between two readings, so the
-// interval only bounds how long another program filling the disk goes unseen; one reading is a
-// single statvfs call.
-constexpr unsigned kCheckSeconds = 1;
+// The margin holds whatever the pages can add between two readings, so the interval only bounds
+// how long another program filling the disk goes unseen. No event says that free space changed;
+// one reading is a single statvfs call, some 20 us measured here, and four a second cost the main
+// loop well under a thousandth of its time.
+constexpr unsigned kCheckMilliseconds = 250;
 
 std::optional<std::uint64_t> free_bytes_of(const std::string& folder) {
   struct statvfs info {};
@@ -40,20 +41,17 @@ void say_state(const std::string& folder, bool refused) {
 
 StorageRefusal::StorageRefusal(const std::string& folder)
     : folder_(folder), watch_([folder] { return free_bytes_of(folder); }) {
-  script_ = state_script(state_source(watch_.refused()));
+  script_.reset(state_script(state_source(watch_.refused())));
   if (watch_.refused()) say_state(folder_, true);
-  timer_ = g_timeout_add_seconds(kCheckSeconds, on_tick, this);
+  timer_ = g_timeout_add(kCheckMilliseconds, on_tick, this);
 }
 
-StorageRefusal::~StorageRefusal() {
-  g_source_remove(timer_);
-  for (WebKitWebView* view : views_) g_object_unref(view);
-  webkit_user_script_unref(script_);
-}
+StorageRefusal::~StorageRefusal() { g_source_remove(timer_); }
 
 void StorageRefusal::attach(WebKitWebView* view) {
-  views_.push_back(WEBKIT_WEB_VIEW(g_object_ref(view)));
-  webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view), script_);
+  views_.emplace_back(WEBKIT_WEB_VIEW(g_object_ref(view)));
+  webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view),
+                                         script_.get());
 }
 
 int StorageRefusal::on_tick(void* self) {
@@ -73,16 +71,15 @@ void StorageRefusal::publish() {
   const bool refused = watch_.refused();
   say_state(folder_, refused);
   const std::string source = state_source(refused);
-  WebKitUserScript* next = state_script(source);
-  for (WebKitWebView* view : views_) {
-    WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
-    webkit_user_content_manager_remove_script(content, script_);
-    webkit_user_content_manager_add_script(content, next);
-    webkit_web_view_evaluate_javascript(view, source.c_str(), -1, nullptr, nullptr, nullptr,
+  HeldUserScript next(state_script(source));
+  for (const HeldObject<WebKitWebView>& view : views_) {
+    WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view.get());
+    webkit_user_content_manager_remove_script(content, script_.get());
+    webkit_user_content_manager_add_script(content, next.get());
+    webkit_web_view_evaluate_javascript(view.get(), source.c_str(), -1, nullptr, nullptr, nullptr,
                                         nullptr, nullptr);
   }
-  webkit_user_script_unref(script_);
-  script_ = next;
+  script_ = std::move(next);
 }
 
 }  // namespace quorvale::shell

@@ -8,6 +8,7 @@
 
 #include "shell/free_space_watch.h"
 #include "shell/gtk_types.h"
+#include "shell/held_ref.h"
 
 namespace quorvale::shell {
 
@@ -16,7 +17,7 @@ inline constexpr std::string_view kDiskFullGlobal = "__diskFull";
 
 class StorageRefusal {
  public:
-  // Reads the free space of `folder`'s file system now, then every second.
+  // Reads the free space of `folder`'s file system now, then four times a second.
   explicit StorageRefusal(const std::string& folder);
   ~StorageRefusal();
   StorageRefusal(const StorageRefusal&) = delete;
@@ -31,8 +32,8 @@ class StorageRefusal {
 
   std::string folder_;
   FreeSpaceWatch watch_;
-  std::vector<WebKitWebView*> views_;  // each held with a reference
-  WebKitUserScript* script_ = nullptr;
+  std::vector<HeldObject<WebKitWebView>> views_;
+  HeldUserScript script_;
   unsigned timer_ = 0;
 };
 

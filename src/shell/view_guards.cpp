@@ -93,9 +93,9 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
   }
   if (name == "mailto") {
     // The desktop's mail handler takes it; the page stays where it is.
-    GError* error = nullptr;
+    // No mail program: nothing happens, as with any unhandled link.
+    g_autoptr(GError) error = nullptr;
     gtk_show_uri_on_window(static_cast<GtkWindow*>(user_data), uri, GDK_CURRENT_TIME, &error);
-    g_clear_error(&error);  // no mail program: nothing happens, as with any unhandled link
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }

@@ -10,7 +10,9 @@ namespace {
 using std::chrono::seconds;
 using Clock = RestartPolicy::Clock;
 
-TEST(RestartPolicy, OneEndReloadsTheRouteAndASecondSoonAfterShowsTheStoppedPage) {
+// The route is loaded again on its own only once in a row; the stopped page always comes back,
+// after a pause, so its "Reload" is never left without a page to answer it.
+TEST(RestartPolicy, OneEndReloadsTheRouteASecondSoonAfterShowsTheStoppedPageWhichAlwaysReturns) {
   struct End {
     int at_seconds;
     DyingPage page;
@@ -19,13 +21,18 @@ TEST(RestartPolicy, OneEndReloadsTheRouteAndASecondSoonAfterShowsTheStoppedPage)
   const End ends[] = {
       {0, DyingPage::Route, RestartAction::ReloadRoute},
       {30, DyingPage::Route, RestartAction::ReloadRoute},  // long after: a fresh start
-      {39, DyingPage::Route, RestartAction::ShowStoppedPage},
-      // The stopped page itself ended at once: nothing is loaded again, so no loop.
-      {40, DyingPage::StoppedPage, RestartAction::GiveUp},
-      {60, DyingPage::StoppedPage, RestartAction::ShowStoppedPage},
+      {33, DyingPage::Route, RestartAction::ShowStoppedPage},
+      // The stopped page's own process ended, 3 s later and again at once: each time it is
+      // shown again after the pause, never left dead and never the route.
+      {36, DyingPage::StoppedPage, RestartAction::ShowStoppedPageAfterPause},
+      {37, DyingPage::StoppedPage, RestartAction::ShowStoppedPageAfterPause},
+      {60, DyingPage::StoppedPage, RestartAction::ShowStoppedPageAfterPause},
       // "Reload" took the user back to the route, which ended again soon.
       {65, DyingPage::Route, RestartAction::ShowStoppedPage},
-      {75, DyingPage::Route, RestartAction::ReloadRoute},  // exactly the window apart
+      // Each end counts as recent for the window after it: one every 9 s stays recent.
+      {74, DyingPage::Route, RestartAction::ShowStoppedPage},
+      {84, DyingPage::Route, RestartAction::ReloadRoute},  // exactly the window apart
+      {93, DyingPage::Route, RestartAction::ShowStoppedPage},
   };
   RestartPolicy policy;
   const Clock::time_point start = Clock::now();
