@@ -21,6 +21,8 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { toolsPasswordSetting } from "../web/scripts/tools-password-setting.mjs";
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const webRequire = createRequire(path.join(here, "..", "web", "package.json"));
 const webdriver = webRequire("selenium-webdriver");
@@ -28,17 +30,20 @@ const webdriver = webRequire("selenium-webdriver");
 export const { By, Key, Origin } = webdriver;
 export const ORIGIN = "quorvale://localhost";
 
-// The identity comes from the top CMakeLists.txt, through the environment CTest sets.
-function fromBuild(name) {
-  const value = process.env[name];
-  if (!value) throw new Error(`${name} must be set as CTest sets it (see e2e/README.md)`);
-  return value;
+// The identity comes from the top CMakeLists.txt, through the environment CTest and the bench_*
+// targets set. Run by hand, every variable missing is named at once.
+const identity = ["QUORVALE_IDENTIFIER", "QUORVALE_PRODUCT_NAME"];
+const unset = identity.filter((name) => !process.env[name]);
+if (unset.length > 0) {
+  throw new Error(
+    `${unset.join(" and ")} must be set as CTest sets them, to the identifier and the product ` +
+      "name of the top CMakeLists.txt (see e2e/README.md)",
+  );
 }
-export const IDENTIFIER = fromBuild("QUORVALE_IDENTIFIER");
-export const WINDOW_TITLE = fromBuild("QUORVALE_PRODUCT_NAME");
-// The tools password the front end was built with: like the build, an empty variable counts as
-// unset.
-export const TOOLS_PASSWORD = process.env.QUORVALE_TOOLS_PASSWORD || "Quill719!";
+export const IDENTIFIER = process.env.QUORVALE_IDENTIFIER;
+export const WINDOW_TITLE = process.env.QUORVALE_PRODUCT_NAME;
+// The tools password the front end was built with, read as the build reads it.
+export const TOOLS_PASSWORD = toolsPasswordSetting();
 // The title of the page at "/": the real home page's, or the fixture site's when the
 // executable was linked with it.
 export const HOME_TITLE = process.env.QUORVALE_HOME_TITLE ?? "Corvantis Quorvale";

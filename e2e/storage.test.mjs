@@ -1,6 +1,7 @@
 // Local storage lives in the user-data folder below $XDG_DATA_HOME and survives restarts.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { mkdtemp, readFile, readdir, rm, stat, statfs, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
@@ -93,8 +94,13 @@ async function onDisk(folder, text) {
   );
 }
 
+// The page's global the host sets, named where the front end names it.
+const { diskFull: DISK_FULL_GLOBAL } = JSON.parse(
+  readFileSync(new URL("../web/lib/page-globals.json", import.meta.url), "utf8"),
+);
+
 const diskFull = (app, full) =>
-  waitFor(() => app.inPage((expected) => window.__diskFull === expected, full), {
+  waitFor(() => app.inPage((name, expected) => window[name] === expected, DISK_FULL_GLOBAL, full), {
     what: `the page to learn that the disk is ${full ? "full" : "free"}`,
   });
 

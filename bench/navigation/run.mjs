@@ -1,9 +1,11 @@
 // Times a Link click to the new page painted in the real window, with the route's payload
 // prefetched and without, beside a full document load of the same route, in one run, and
 // prints the medians (goal: prefetched client navigation at most 20 ms).
-// Usage: QUORVALE_BINARY=<executable> node bench/navigation/run.mjs [rounds]
-// The executable defaults to build/quorvale. Each round starts from a freshly loaded
-// "/procedures" and goes to "/procedures/ra-forms" through its "View detailed procedure" link.
+// Usage: [QUORVALE_BINARY=<executable>] QUORVALE_IDENTIFIER=<identifier> \
+//   QUORVALE_PRODUCT_NAME=<product name> node bench/navigation/run.mjs [rounds]
+// The identifier and product name are the top CMakeLists.txt's; the executable defaults to
+// build/quorvale. Each round starts from a freshly loaded "/procedures" and goes to
+// "/procedures/ra-forms" through its "View detailed procedure" link.
 import { spawn } from "node:child_process";
 
 import { watchLoadAverage } from "../load-average.mjs";

@@ -5,11 +5,13 @@
 // form's supplier choice to its list painted.
 // Goals: 5,000 records open <= 500 ms, add, edit and delete <= 80 ms; 40,000 records open
 // <= 800 ms, add, edit and delete <= 400 ms; picker <= 200 ms.
-// Usage: QUORVALE_BINARY=<executable> node bench/records/run.mjs [rounds]
-// The executable defaults to build/quorvale. Timings start and end in the page; the fields are
-// filled through WebDriver beforehand, outside the timings. Standard output holds the four lines
-// of figures; standard error each phase as it starts, the whole-list write's own time (the list
-// encoded and stored) within each add, edit and delete, and the load average.
+// Usage: [QUORVALE_BINARY=<executable>] QUORVALE_IDENTIFIER=<identifier> \
+//   QUORVALE_PRODUCT_NAME=<product name> node bench/records/run.mjs [rounds]
+// The identifier and product name are the top CMakeLists.txt's; the executable defaults to
+// build/quorvale. Timings start and end in the page; the fields are filled through WebDriver
+// beforehand, outside the timings. Standard output holds the four lines of figures; standard
+// error each phase as it starts, the whole-list write's own time (the list encoded and stored)
+// within each add, edit and delete, and the load average.
 import { watchLoadAverage } from "../load-average.mjs";
 import { median } from "../median.mjs";
 import { whenPainted } from "../painted-frame.mjs";

@@ -2,10 +2,12 @@
 // DOMParser parse of the same text, in one run, and prints the ratio (goal: at most 1.3x), each
 // step of the card's path on its own, the longest page-thread task outside the parse (goal: at
 // most 100 ms) and the history write that follows a run.
-// Usage: [QUORVALE_BINARY=<executable>] node bench/xml/run.mjs [--jsdom] [rows] [rounds]
+// Usage: [QUORVALE_BINARY=<executable>] QUORVALE_IDENTIFIER=<identifier> \
+//   QUORVALE_PRODUCT_NAME=<product name> node bench/xml/run.mjs [--jsdom] [rows] [rounds]
 // Without --jsdom it runs in the application's own web view (the executable defaults to
-// build/quorvale) under the e2e harness's virtual display, in a new application process for
-// every timing: a reloaded page still shares its process's heap with the pages before it.
+// build/quorvale; the identifier and product name are the top CMakeLists.txt's) under the e2e
+// harness's virtual display, in a new application process for every timing: a reloaded page
+// still shares its process's heap with the pages before it.
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,8 +14,7 @@ Error cannot_write(const std::string& folder, int error) {
   return Error{"cannot write in the folder " + folder + ": " + std::strerror(error)};
 }
 
-// O_NOFOLLOW: a link planted in the folder, or in its place, would have us write or lock
-// elsewhere.
+// O_NOFOLLOW: a link planted in the folder would have us write elsewhere.
 Error cannot_open(const std::string& folder, const std::string& path, int error) {
   if (error == ELOOP) {
     return Error{"cannot write in the folder " + folder + ": " + path + " is a symbolic link"};
@@ -27,15 +25,9 @@ Error cannot_open(const std::string& folder, const std::string& path, int error)
 }  // namespace
 
 Result<FolderLock> lock_user_data_folder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno;
-    // With O_DIRECTORY, a link is "not a directory".
-    struct stat info {};
-    const bool link =
-        error == ENOTDIR && ::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-    return cannot_open(folder, folder, link ? ELOOP : error);
-  }
+  // A folder reached through a link is locked where it lies, which is where the engine writes.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return cannot_write(folder, errno);
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return FolderLock::Held;  // fd kept open for life
   const int error = errno;
   ::close(fd);

@@ -14,7 +14,7 @@ enum class FolderLock { Held, TakenByAnother };
 // Takes the advisory lock on the folder itself, so nothing done to the files inside it (removed,
 // renamed, replaced) lets a second process in. Once held, it is held until the process ends:
 // the descriptor is never closed and is not inherited by the engine's child processes. An error
-// when the folder cannot be opened or locked, or is a symbolic link.
+// when the folder cannot be opened or locked.
 Result<FolderLock> lock_user_data_folder(const std::string& folder);
 
 // Whether this process can write in `folder`, by creating and removing a probe file: a lock

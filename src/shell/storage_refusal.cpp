@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "shell/c_boundary.h"
+#include "shell/page_globals.h"
 
 namespace quorvale::shell {
 namespace {
@@ -23,7 +24,8 @@ std::optional<std::uint64_t> free_bytes_of(const std::string& folder) {
 }
 
 std::string state_source(bool refused) {
-  return "window." + std::string(kDiskFullGlobal) + " = " + (refused ? "true" : "false") + ";";
+  return "window." + std::string(configured::kDiskFullGlobal) + " = " +
+         (refused ? "true" : "false") + ";";
 }
 
 WebKitUserScript* state_script(const std::string& source) {

@@ -12,9 +12,6 @@
 
 namespace quorvale::shell {
 
-// The page's global that carries the state; the front end's storage module says what it means.
-inline constexpr std::string_view kDiskFullGlobal = "__diskFull";
-
 class StorageRefusal {
  public:
   // Reads the free space of `folder`'s file system now, then four times a second.

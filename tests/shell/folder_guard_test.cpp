@@ -171,18 +171,15 @@ TEST_F(FolderGuard, ALinkInTheProbesPlaceFailsAndCreatesNothingElsewhere) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
 }
 
-// The lock must be on the folder the engine is given: a folder that is a link is refused, and
-// the folder it names stays free.
-TEST_F(FolderGuard, AFolderThatIsALinkIsRefused) {
+// A profile moved elsewhere and linked back opens, and its lock is the one on the folder it
+// names, whichever path a second process takes.
+TEST_F(FolderGuard, AFolderReachedThroughALinkIsLockedWhereItLies) {
   const fs::path target = inside("target");
   const std::string linked = (fs::path(folder()) / "linked").string();
   fs::create_directory(target);
   fs::create_directory_symlink(target, linked);
-  Result<FolderLock> lock = lock_user_data_folder(linked);
-  ASSERT_FALSE(lock.ok());
-  EXPECT_EQ(lock.error().message,
-            "cannot write in the folder " + linked + ": " + linked + " is a symbolic link");
-  EXPECT_EQ(lock_user_data_folder(target.string()).value(), FolderLock::Held);
+  EXPECT_EQ(lock_user_data_folder(linked).value(), FolderLock::Held);
+  EXPECT_EQ(lock_user_data_folder(target.string()).value(), FolderLock::TakenByAnother);
   EXPECT_TRUE(fs::is_empty(target));
 }
 

@@ -1,6 +1,12 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { loadFromStorage, removeFromStorage, saveToStorage, storeText } from "@/lib/storage";
+import {
+  DISK_FULL_GLOBAL,
+  loadFromStorage,
+  removeFromStorage,
+  saveToStorage,
+  storeText,
+} from "@/lib/storage";
 
 beforeEach(() => localStorage.clear());
 afterEach(() => vi.restoreAllMocks());
@@ -51,7 +57,7 @@ describe("saveToStorage", () => {
 });
 
 describe("while the host says the disk is full", () => {
-  afterEach(() => delete window.__diskFull);
+  afterEach(() => Reflect.deleteProperty(window, DISK_FULL_GLOBAL));
 
   it.each<[string, () => void]>([
     ["saveToStorage", () => saveToStorage("suppliers", [1, 2])],
@@ -59,12 +65,12 @@ describe("while the host says the disk is full", () => {
     ["removeFromStorage", () => removeFromStorage("suppliers")],
   ])("%s is refused as a full quota is and leaves the stored text", (_, write) => {
     localStorage.setItem("suppliers", "[1]");
-    window.__diskFull = true;
+    Reflect.set(window, DISK_FULL_GLOBAL, true);
     expect(write).toThrow(expect.objectContaining({ name: "QuotaExceededError" }));
     expect(localStorage.getItem("suppliers")).toBe("[1]");
     expect(loadFromStorage("suppliers", [])).toEqual([1]);
 
-    window.__diskFull = false;
+    Reflect.set(window, DISK_FULL_GLOBAL, false);
     write();
     expect(localStorage.getItem("suppliers")).not.toBe("[1]");
   });

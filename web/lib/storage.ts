@@ -5,20 +5,18 @@
  * which builds on these. Call them from effects and handlers, never while rendering.
  */
 
-declare global {
-  interface Window {
-    /**
-     * Set by the host, before the page's own scripts run and again whenever it changes: true
-     * while the disk that holds local storage has too little room left to be sure of a write.
-     * The web view would take the write into memory and lose it on its way to the disk, so
-     * every write is refused then, as a full quota would refuse it.
-     */
-    __diskFull?: boolean;
-  }
-}
+import pageGlobals from "./page-globals.json";
+
+/**
+ * The page's global the host sets before the page's own scripts run, and again whenever it
+ * changes: true while the disk that holds local storage has too little room left to be sure of
+ * a write. The web view would take the write into memory and lose it on its way to the disk, so
+ * every write is refused then, as a full quota would refuse it.
+ */
+export const DISK_FULL_GLOBAL = pageGlobals.diskFull;
 
 function refuseWhileDiskFull(): void {
-  if (window.__diskFull === true) {
+  if (Reflect.get(window, DISK_FULL_GLOBAL) === true) {
     throw new DOMException("The disk that holds local storage is full", "QuotaExceededError");
   }
 }

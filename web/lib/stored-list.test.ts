@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
+import { DISK_FULL_GLOBAL } from "@/lib/storage";
 import { readStoredList } from "@/lib/stored-list";
 import { spyOnToast } from "@/test/toast-spy";
 
@@ -90,8 +91,8 @@ describe("readStoredList on unreadable text", () => {
     [
       "a full disk",
       () => {
-        window.__diskFull = true;
-        return () => delete window.__diskFull;
+        Reflect.set(window, DISK_FULL_GLOBAL, true);
+        return () => Reflect.deleteProperty(window, DISK_FULL_GLOBAL);
       },
     ],
   ])("refuses to overwrite text it could not back up under %s", (_, refuse) => {

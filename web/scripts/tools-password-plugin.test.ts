@@ -5,13 +5,15 @@ import { describe, expect, it } from "vitest";
 
 import { matchesPassword } from "@/lib/password";
 import {
-  DEFAULT_TOOLS_PASSWORD,
-  TOOLS_PASSWORD_ENV,
   TOOLS_PASSWORD_MODULE,
   toolsPasswordModuleSource,
   toolsPasswordPlugin,
-  toolsPasswordSetting,
 } from "./tools-password-plugin";
+import {
+  DEFAULT_TOOLS_PASSWORD,
+  TOOLS_PASSWORD_ENV,
+  toolsPasswordSetting,
+} from "./tools-password-setting.mjs";
 
 function parseModule(source: string) {
   const field = (name: string) => source.match(new RegExp(`export const ${name} = (.+);`))?.[1];

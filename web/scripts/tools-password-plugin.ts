@@ -1,21 +1,15 @@
 import { pbkdf2Sync } from "node:crypto";
 import type { Plugin } from "vite";
 
+import { toolsPasswordSetting } from "./tools-password-setting.mjs";
+
 // The tools password is a build setting; only its PBKDF2-SHA-256 digest reaches the pages.
 export const TOOLS_PASSWORD_MODULE = "virtual:tools-password";
-export const TOOLS_PASSWORD_ENV = "QUORVALE_TOOLS_PASSWORD";
-export const DEFAULT_TOOLS_PASSWORD = "Quill719!";
 export const TOOLS_PASSWORD_ITERATIONS = 600_000;
 // Committed rather than drawn per build, so the same sources give the same bytes.
 export const TOOLS_PASSWORD_SALT = "415f39e1592ca50361929693f47fdabb";
 
 const RESOLVED_ID = `\0${TOOLS_PASSWORD_MODULE}`;
-
-// An empty variable counts as unset: an empty password would open every lock.
-export function toolsPasswordSetting(env: NodeJS.ProcessEnv = process.env): string {
-  const value = env[TOOLS_PASSWORD_ENV];
-  return value === undefined || value === "" ? DEFAULT_TOOLS_PASSWORD : value;
-}
 
 export function toolsPasswordModuleSource(password: string): string {
   const digest = pbkdf2Sync(

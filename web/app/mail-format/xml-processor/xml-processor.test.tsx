@@ -1,6 +1,7 @@
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { DISK_FULL_GLOBAL } from "@/lib/storage";
 import { toast } from "@/lib/toast";
 import { sheetText, fixtureFile } from "./test-files";
 import { XmlProcessor } from "./xml-processor";
@@ -268,11 +269,11 @@ describe("XmlProcessor", () => {
     await choose(sheetFile("one.xml", 1));
     await process();
     vi.spyOn(console, "error").mockImplementation(() => {});
-    window.__diskFull = true;
+    Reflect.set(window, DISK_FULL_GLOBAL, true);
     try {
       await user.click(screen.getByRole("button", { name: "Clear History" }));
     } finally {
-      delete window.__diskFull;
+      Reflect.deleteProperty(window, DISK_FULL_GLOBAL);
     }
     expect(toast).toHaveBeenLastCalledWith(
       failure("The history was not cleared: the storage refused it."),
