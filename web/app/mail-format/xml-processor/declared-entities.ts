@@ -1,9 +1,9 @@
 // Nested entity declarations make the engine's parser expand millions of references on the page
 // thread, and spreadsheets never declare any, so such a file is refused before it is parsed.
 // The whole prolog is read, up to the first element, on the text the parser is given: comments
-// and processing instructions are skipped whole, anything else the parser may or may not
-// tolerate (byte-order marks, white space, stray text) a character at a time, and every DOCTYPE
-// is looked into with its quoted literals skipped, so a "<!ENTITY" inside a comment or a literal
+// and processing instructions are skipped whole, and so is whatever else the parser may or may
+// not tolerate before a DOCTYPE (byte-order marks, white space, stray text); every DOCTYPE is
+// looked into with its quoted literals skipped, so a "<!ENTITY" inside a comment or a literal
 // refuses nothing. Each character is passed once.
 
 // The index just past `close` from `from`, or the text's length when it never closes.
@@ -53,15 +53,14 @@ function pastDoctype(text: string, from: number): number {
 }
 
 export function declaresEntities(text: string): boolean {
-  let i = 0;
-  while (i < text.length) {
+  for (let i = text.indexOf("<"); i >= 0; i = text.indexOf("<", i)) {
     if (text.startsWith("<!--", i)) i = past(text, "-->", i + 4);
     else if (text.startsWith("<?", i)) i = past(text, "?>", i + 2);
     else if (text.startsWith("<!DOCTYPE", i)) {
       i = pastDoctype(text, i + "<!DOCTYPE".length);
       if (i < 0) return true;
-    } else if (text[i] === "<" && text[i + 1] !== "!") return false;
-    else i++;
+    } else if (text[i + 1] !== "!") return false;
+    else i += 2;
   }
   return false;
 }
