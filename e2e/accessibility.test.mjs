@@ -578,7 +578,8 @@ test("search gap, lock icons, contents entries, highlighted tile and detail rows
   await dialogShown(app);
   const rows = await app.inPage(() => {
     const body = document.querySelector('[role="dialog"] .grid');
-    const cells = Array.from(body.children).filter((c) => !c.classList.contains("col-span-2"));
+    const cells = Array.from(body.children).filter((c) => !c.classList.contains("col-span-4"));
+    const bodyBox = body.getBoundingClientRect();
     const text = (cell) => {
       const range = document.createRange();
       range.selectNodeContents(cell);
@@ -596,6 +597,9 @@ test("search gap, lock icons, contents entries, highlighted tile and detail rows
         labelBox: cells[i].getBoundingClientRect().width,
         labelText: text(cells[i]),
         value: text(cells[i + 1]),
+        valueRight: cells[i + 1].getBoundingClientRect().right,
+        quarter: (bodyBox.width - 3 * 16) / 4,
+        bodyRight: bodyBox.right,
       });
     }
     return pairs;
@@ -607,7 +611,13 @@ test("search gap, lock icons, contents entries, highlighted tile and detail rows
   const widest = Math.max(...rows.map((r) => r.labelText.right - r.labelText.left));
   for (const row of rows) {
     assert.equal(row.labelText.lines, 1, `${row.label} stays on one line`);
-    assert.ok(Math.abs(row.labelBox - widest) < 1, `${row.label} column is the widest label's`);
+    // Four columns, the first widened only as far as the widest label needs.
+    const column = Math.max(row.quarter, widest);
+    assert.ok(
+      Math.abs(row.labelBox - column) < 1,
+      `${row.label} column is a quarter or the label's`,
+    );
+    assert.ok(Math.abs(row.valueRight - row.bodyRight) < 1, `${row.label} value spans the rest`);
     assert.ok(
       row.value.left >= row.labelText.right + 15,
       `${row.label} stands apart from its value`,

@@ -1,7 +1,7 @@
 // The XML processor card in the real window: a fixture spreadsheet becomes CSV files and a ZIP
 // in the download folder, and the run is still in the history after a restart.
 import assert from "node:assert/strict";
-import { readFile, readdir } from "node:fs/promises";
+import { readFile, readdir, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { test } from "node:test";
@@ -93,19 +93,51 @@ test("a spreadsheet becomes CSV and ZIP downloads, and its run survives a restar
   assert.match(await block.getText(), /Files: 1\s*Unique emails: 5/);
 });
 
-test("a file that declares entities is refused at once; a DOCTYPE that declares none is read", async (t) => {
+// About 500 bytes whose entities expand to ten million references, behind two byte-order marks:
+// the decoder takes the first, and the parser skips the one left in the text.
+function doubleMarkEntityFile() {
+  let declarations = '<!ENTITY e0 "ha">';
+  for (let i = 1; i <= 7; i++) {
+    declarations += `<!ENTITY e${i} "${`&e${i - 1};`.repeat(10)}">`;
+  }
+  const mark = Buffer.from([0xef, 0xbb, 0xbf]);
+  const text = `<!DOCTYPE W [${declarations}]><Workbook><Row><Cell>Biz</Cell><Cell>&e7;</Cell></Row></Workbook>`;
+  return Buffer.concat([mark, mark, Buffer.from(text)]);
+}
+
+// The first toast after a click on `button`, and the milliseconds until it showed by the page's
+// clock.
+function firstToastAfterClick(app, button) {
+  return app.inPage(
+    (button) =>
+      new Promise((resolve) => {
+        const start = performance.now();
+        const observer = new MutationObserver(() => {
+          const toast = document.querySelector("[data-slot=toast]");
+          if (!toast) return;
+          observer.disconnect();
+          resolve({ ms: performance.now() - start, text: toast.textContent });
+        });
+        observer.observe(document.body, { childList: true, subtree: true });
+        button.click();
+      }),
+    button,
+  );
+}
+
+test("a file that declares entities is refused within a second, behind any marks; a DOCTYPE that declares none is read", async (t) => {
   const app = await openApp(t);
   const { driver } = app;
   const fixturePath = (name) => path.join(path.dirname(fixture), name);
   const process = await openMailFormat(app);
   const input = await driver.findElement(By.id("file-upload"));
 
-  await input.sendKeys(fixturePath("entities.xml"));
-  await process.click();
-  await waitForElement(
-    driver,
-    By.xpath("//*[.='The file declares entities, which are not read.']"),
-  );
+  const doubleMark = path.join(app.profile.root, "double-mark.xml");
+  await writeFile(doubleMark, doubleMarkEntityFile());
+  await input.sendKeys(doubleMark);
+  const toast = await firstToastAfterClick(app, process);
+  assert.match(toast.text, /The file declares entities, which are not read\./);
+  assert.ok(toast.ms < 1000, `refused after ${toast.ms} ms`);
   assert.equal(await app.inPage(() => localStorage.getItem("xmlProcessorHistory")), null);
 
   // Every run lists its row, so the second file's row shows although the first's is known.

@@ -12,15 +12,15 @@ function chunkName(chunk: { facadeModuleId: string | null }): string {
   const id = chunk.facadeModuleId;
   if (id && id.startsWith(appDir + path.sep) && /[\\/]page\.tsx$/.test(id)) {
     const route = path.relative(appDir, path.dirname(id)).split(path.sep).join("/");
-    return `_app/static/chunks/app/${route}/page-[hash].js`;
+    return `_app/static/chunks/app/${route}/page-[hash:6].js`;
   }
-  return "_app/static/chunks/[name]-[hash].js";
+  return "_app/static/chunks/[name]-[hash:6].js";
 }
 
 function assetName(asset: { names: string[] }): string {
   const name = asset.names[0] ?? "";
-  if (name.endsWith(".css")) return "_app/static/css/[hash][extname]";
-  return "_app/static/media/[name]-[hash][extname]";
+  if (name.endsWith(".css")) return "_app/static/css/[hash:6][extname]";
+  return "_app/static/media/[name]-[hash:6][extname]";
 }
 
 export default defineConfig({
@@ -46,7 +46,7 @@ export default defineConfig({
         if (warning.code !== "MODULE_LEVEL_DIRECTIVE") warn(warning);
       },
       output: {
-        entryFileNames: "_app/static/chunks/[name]-[hash].js",
+        entryFileNames: "_app/static/chunks/[name]-[hash:6].js",
         chunkFileNames: chunkName,
         assetFileNames: assetName,
       },

@@ -4,6 +4,7 @@ import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { App } from "@/app/app";
 import { APPLICATION_ERROR_TEXT } from "@/app/layout/error-view";
+import { LOGO_SRC } from "@/app/layout/header";
 import { NOT_FOUND_TITLE } from "@/app/layout/not-found";
 import { SITE_TITLE } from "@/app/layout/root-layout";
 import { routes } from "@/app/routes";
@@ -44,6 +45,14 @@ describe("prerendered documents", () => {
       "Your internal wiki platform",
     );
     expect(attribute(doc, 'head link[rel="stylesheet"]', "href")).toBe(assets.stylesheet);
+    // The logo is asked for ahead of the style sheet, before the parser reaches the header.
+    const preload = doc.head.querySelector('link[rel="preload"][as="image"]');
+    expect(preload?.getAttribute("href")).toBe(LOGO_SRC);
+    expect(preload?.getAttribute("fetchpriority")).toBe("high");
+    expect(doc.querySelector("header img")?.getAttribute("src")).toBe(LOGO_SRC);
+    expect(preload?.compareDocumentPosition(doc.querySelector('link[rel="stylesheet"]')!)).toBe(
+      Node.DOCUMENT_POSITION_FOLLOWING,
+    );
     expect(classes(doc.body)).toEqual(["font-inter"]);
 
     const frame = doc.body.firstElementChild!;

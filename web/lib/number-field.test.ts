@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { readLeadingNumber, readNumberField } from "./number-field";
+import { numberFieldText, readLeadingNumber, readNumberField } from "./number-field";
 
 describe("readLeadingNumber", () => {
   it.each([
@@ -38,5 +38,20 @@ describe("readNumberField", () => {
     expect(readNumberField(text, "numerator")).toBe(numerator);
     expect(readNumberField(text, "multiplier")).toBe(numerator);
     expect(readNumberField(text, "divisor")).toBe(divisor);
+  });
+});
+
+describe("numberFieldText", () => {
+  it.each([
+    ["8.430", "8.430"],
+    [".5", ".5"],
+    ["-0", "-0"],
+    ["1e+21", "1e+21"],
+    [" 8.43", "8.43"],
+    ["+8.43", "8.43"],
+    ["7.", "7"],
+    ["abc", ""],
+  ])("%j -> %j", (text, shown) => {
+    expect(numberFieldText(text)).toBe(shown);
   });
 });

@@ -9,6 +9,14 @@ export function readLeadingNumber(text: string): number | undefined {
   return match ? Number(match[1]) : undefined;
 }
 
+// What a number field can hold; it shows nothing for any other text.
+const fieldNumber = /^-?(?:\d+(?:\.\d+)?|\.\d+)(?:[eE][+-]?\d+)?$/;
+
+/** `text` as a number field can show it: itself, else the number it reads as, else nothing. */
+export function numberFieldText(text: string): string {
+  return fieldNumber.test(text) ? text : String(readLeadingNumber(text) ?? "");
+}
+
 /** How a field enters its formula: a divisor must never become 0. */
 export type FieldRole = "numerator" | "multiplier" | "divisor";
 

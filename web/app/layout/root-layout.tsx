@@ -1,6 +1,6 @@
 import { createContext, useContext, type ReactNode } from "react";
 
-import { Header } from "@/app/layout/header";
+import { Header, LOGO_SRC } from "@/app/layout/header";
 import { NOT_FOUND_TITLE } from "@/app/layout/not-found";
 import { Toaster } from "@/components/ui/toaster";
 import { TooltipProvider } from "@/components/ui/tooltip";
@@ -46,6 +46,7 @@ export function RootLayout({ children }: { children: ReactNode }) {
       <head>
         <meta charSet="utf-8" />
         <meta name="viewport" content={VIEWPORT} />
+        <link rel="preload" as="image" href={LOGO_SRC} fetchPriority="high" />
         {stylesheet && <link rel="stylesheet" href={stylesheet} />}
         <SiteHead />
       </head>

@@ -187,6 +187,24 @@ describe("ProRataCalculator on the page", () => {
     expect(field(tabView(), "Width (mm)").value).toBe("");
   });
 
+  // A number field shows nothing for a text it cannot read as a number, so the field is given
+  // the number the tiles read.
+  it.each([
+    ["%208.43", "8.43", "$8.43"],
+    ["8.43%20", "8.43", "$8.43"],
+    ["8.43abc", "8.43", "$8.43"],
+    ["%2B8.43", "8.43", "$8.43"],
+    ["8.430", "8.430", "$8.43"],
+    ["abc", "", "$0.00"],
+  ])("reads the query price %j as the field shows it", (price, shown, at24) => {
+    openAt(`?product=T1250&price=${price}`);
+    renderPage();
+    for (const view of [buttonView(), tabView()]) {
+      expect(field(view, "EXGST 24mm Price ($)").value).toBe(shown);
+      expect(view.getByTestId("quick-reference-24")).toHaveTextContent(at24);
+    }
+  });
+
   it.each(["?price=8.43", "?product=T1250&price=", "?product=&price=8.43"])(
     "leaves the price empty for the query %j",
     (query) => {

@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { Card, CardContent } from "@/components/ui/card";
-import { readLeadingNumber, readNumberField } from "@/lib/number-field";
+import { numberFieldText, readLeadingNumber, readNumberField } from "@/lib/number-field";
 import { useHydrated, useQuery } from "@/lib/router";
 import { cn } from "@/lib/utils";
 import { NumberInputField } from "./number-input-field";
@@ -14,7 +14,8 @@ export function ProRataCalculator() {
   const [price, setPrice] = useState("");
   const [width, setWidth] = useState("");
   const product = query.get("product");
-  const queryPrice = query.get("price");
+  // The field and the tiles read the same text, so the handed-over price is one the field shows.
+  const queryPrice = numberFieldText(query.get("price") ?? "");
 
   // Runs again whenever the price is emptied, so the handed-over price comes straight back.
   useEffect(() => {

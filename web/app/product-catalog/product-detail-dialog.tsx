@@ -16,12 +16,13 @@ export interface ProductDetailDialogProps {
   onClose: () => void;
 }
 
-// One cell pair of the body's grid, whose label column is as wide as the longest label.
+// One row of the body's four-column grid: the label in the first column, the value across the
+// other three.
 function DetailRow({ label, value }: { label: string; value: string }) {
   return (
     <>
       <span className="font-medium">{label}</span>
-      <span>{value}</span>
+      <span className="col-span-3">{value}</span>
     </>
   );
 }
@@ -39,11 +40,13 @@ export function ProductDetailDialog({ productId, onClose }: ProductDetailDialogP
           <DialogTitle>{details.name}</DialogTitle>
           <DialogDescription>{details.description}</DialogDescription>
         </DialogHeader>
-        <div className="grid grid-cols-[max-content_1fr] items-center gap-4 py-4">
+        {/* The columns are equal unless a label's longest word needs more than a quarter: that
+            column then widens for every row, so no label runs into its value. */}
+        <div className="grid grid-cols-[repeat(4,1fr)] items-center gap-4 py-4">
           <DetailRow label="Category:" value={details.category} />
           <DetailRow label="Applications:" value={details.applications} />
           {price !== undefined && <DetailRow label="24mm Price:" value={formatMoney(price)} />}
-          <div className="col-span-2">
+          <div className="col-span-4">
             <span className="font-medium">Key Features:</span>
             <ul className="mt-2 list-disc pl-5">
               {details.features.map((feature) => (

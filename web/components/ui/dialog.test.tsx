@@ -26,6 +26,10 @@ describe("DialogContent", () => {
     ["Escape", (user: ReturnType<typeof userEvent.setup>) => user.keyboard("{Escape}")],
     ["its close control", (user) => user.click(screen.getByRole("button", { name: "Close" }))],
     ["the page's own button", (user) => user.click(screen.getByRole("button", { name: "Done" }))],
+    [
+      "a press on the overlay",
+      (user) => user.click(document.querySelector("[data-slot=dialog-overlay]")!),
+    ],
   ])("gives focus back to the control that opened it after %s", async (_, close) => {
     const user = userEvent.setup();
     render(<Opener />);
@@ -46,5 +50,17 @@ describe("DialogContent", () => {
     await user.keyboard("{Escape}");
     await waitFor(() => expect(screen.queryByRole("dialog")).toBeNull());
     expect(screen.getByRole("button", { name: "Elsewhere" })).not.toHaveFocus();
+  });
+
+  it("keeps focus in the panel after a right click on the overlay, and stays open", async () => {
+    const user = userEvent.setup();
+    render(<Opener />);
+    await user.click(screen.getByRole("button", { name: "Open" }));
+    const done = await screen.findByRole("button", { name: "Done" });
+    done.focus();
+    const overlay = document.querySelector("[data-slot=dialog-overlay]")!;
+    await user.pointer({ keys: "[MouseRight]", target: overlay });
+    expect(screen.getByRole("dialog")).toBeInTheDocument();
+    expect(done).toHaveFocus();
   });
 });

@@ -11,11 +11,18 @@ export const DialogClose = DialogPrimitive.Close;
 
 export function DialogOverlay({
   className,
+  onMouseDown,
   ...props
 }: React.ComponentProps<typeof DialogPrimitive.Overlay>) {
   return (
     <DialogPrimitive.Overlay
       data-slot="dialog-overlay"
+      // A press that does not close the dialog (a right click) would otherwise take the focus out
+      // of the panel to the body, where the focus trap does not follow it.
+      onMouseDown={(event) => {
+        onMouseDown?.(event);
+        event.preventDefault();
+      }}
       className={cn(
         "fixed inset-0 z-50 bg-black/80 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0",
         className,

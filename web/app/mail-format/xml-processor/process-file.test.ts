@@ -1,4 +1,4 @@
-import { describe, expect, it, vi } from "vitest";
+import { describe, expect, it, onTestFinished, vi } from "vitest";
 import { CsvChunks, csvField, csvPrefix } from "./csv";
 import { processFile } from "./process-file";
 import { processRows } from "./process-rows";
@@ -113,26 +113,48 @@ describe("reading the file", () => {
   });
 
   const entities = "The file declares entities, which are not read.";
+  const declaring =
+    '<!DOCTYPE W [<!ENTITY e "ha">]><W><Row><Cell>Biz</Cell><Cell>&e;</Cell></Row></W>';
+  const mark = [0xef, 0xbb, 0xbf];
+  // What the parser may be handed before the DOCTYPE, as the file's bytes: every mark after the
+  // first stays in the decoded text.
   it.each([
     ["entities.xml", fixtureFile("entities.xml")],
+    ["two UTF-8 marks", bytesThen([...mark, ...mark], declaring)],
+    ["three UTF-8 marks", bytesThen([...mark, ...mark, ...mark], declaring)],
     [
-      "a parameter entity in UTF-16LE",
-      utf16le('\ufeff<!DOCTYPE a [<!ENTITY % p "x">]><a><Row><Cell>A</Cell></Row></a>'),
+      "a mark, white space, a comment and an instruction",
+      utf8("\ufeff \r\n\t<!--a--><?p q?>\n" + declaring),
     ],
+    ["an XML declaration, then a mark", utf8("<?xml version='1.0'?>\ufeff" + declaring)],
+    ["two UTF-16LE marks", utf16le("\ufeff\ufeff" + declaring)],
+    ["two UTF-16BE marks", utf16be("\ufeff" + declaring)],
+    ["a parameter entity in UTF-16LE", utf16le('\ufeff<!DOCTYPE a [<!ENTITY % p "x">]><a/>')],
+    ["stray text", utf8("x " + declaring)],
+    ["a DOCTYPE after one that declares nothing", utf8("<!DOCTYPE W []>" + declaring)],
   ])("refuses %s before parsing it", async (_case, file) => {
     const parse = vi.spyOn(DOMParser.prototype, "parseFromString");
+    onTestFinished(() => parse.mockRestore());
     expect(await processFile(file, options)).toEqual({ ok: false, problem: entities });
     expect(parse).not.toHaveBeenCalled();
-    vi.restoreAllMocks();
   });
 
-  it.each(["doctype.xml", "doctype-subset.xml"])(
-    "reads %s, whose DOCTYPE declares no entity, with its references",
-    async (name) => {
-      const result = await run(fixtureFile(name));
-      expect(result.chunks).toEqual(['Business Name,Email\n"Café & Co","cafe@co.example"\n']);
-    },
-  );
+  const cafe = "<Row><Cell>Café &amp; Co</Cell><Cell>cafe@co.example</Cell></Row>";
+  it.each([
+    ["doctype.xml", fixtureFile("doctype.xml")],
+    ["doctype-subset.xml", fixtureFile("doctype-subset.xml")],
+    [
+      "two marks before it",
+      bytesThen([...mark, ...mark], `<!DOCTYPE W [<!ELEMENT W ANY>]><W>${cafe}</W>`),
+    ],
+    [
+      "a DOCTYPE in the first element's text",
+      utf8(`<W><![CDATA[<!DOCTYPE x [<!ENTITY e "no">]>]]>${cafe}</W>`),
+    ],
+  ])("reads %s, which declares no entity, with its references", async (_case, file) => {
+    const result = await run(file);
+    expect(result.chunks).toEqual(['Business Name,Email\n"Café & Co","cafe@co.example"\n']);
+  });
 
   it("reports a file that cannot be read", async () => {
     const unreadable = {
@@ -162,6 +184,12 @@ describe("reading the file", () => {
     expect(result.chunks).toEqual(['Business Name,Email\n"Café Zoë","zoe@cafe.example"\n']);
   });
 });
+
+const utf8 = (text: string) => new Blob([text]);
+
+function bytesThen(prefix: number[], text: string): Blob {
+  return new Blob([new Uint8Array(prefix), text]);
+}
 
 function utf16le(text: string): Blob {
   const bytes = new Uint8Array(text.length * 2);

@@ -120,7 +120,7 @@ describe("XmlProcessor", () => {
     const { user, openHistory } = setup([entry(1, [], { data: Array(65_536).fill("x") })]);
     await user.click(within(await openHistory()).getByRole("button", { name: "Download All" }));
     expect(toast).toHaveBeenLastCalledWith(
-      failure("A ZIP archive holds at most 65,535 files; this one would hold 65536."),
+      failure("A ZIP archive holds at most 65,535 files; this one would hold 65,536."),
     );
     expect(downloads).toEqual([]);
   });

@@ -69,7 +69,7 @@ describe("storedZip", () => {
       new Uint8Array(),
     ]);
     expect(() => storedZip(files, at)).toThrow(
-      "A ZIP archive holds at most 65,535 files; this one would hold 65536.",
+      "A ZIP archive holds at most 65,535 files; this one would hold 65,536.",
     );
     expect(readZip(storedZip(files.slice(1), at)).entries).toHaveLength(65_535);
   });
@@ -86,7 +86,7 @@ describe("storedZip", () => {
         ],
         at,
       ),
-    ).toThrow("A ZIP archive holds at most 4 GiB; these files would take 4294967474 bytes.");
+    ).toThrow("A ZIP archive holds at most 4 GiB; these files would take 4,294,967,474 bytes.");
   });
 });
 

@@ -50,7 +50,7 @@ export function storedZip(
 ): Uint8Array<ArrayBuffer> {
   if (files.length > MAX_ENTRIES) {
     throw new RangeError(
-      `A ZIP archive holds at most 65,535 files; this one would hold ${files.length}.`,
+      `A ZIP archive holds at most ${MAX_ENTRIES.toLocaleString()} files; this one would hold ${files.length.toLocaleString()}.`,
     );
   }
   const encoder = new TextEncoder();
@@ -62,7 +62,7 @@ export function storedZip(
   );
   if (size > MAX_BYTES) {
     throw new RangeError(
-      `A ZIP archive holds at most 4 GiB; these files would take ${size} bytes.`,
+      `A ZIP archive holds at most 4 GiB; these files would take ${size.toLocaleString()} bytes.`,
     );
   }
   const stamp = files.length > 0 ? dosDateTime(at) : 0;
