@@ -17,7 +17,7 @@ export type RecordTableProps = {
   columns: readonly RecordColumn[];
   /** One key per record, in stored order: the table has as many rows. */
   rowKeys: readonly string[];
-  /** A row's usual height in pixels; rendered rows are measured. */
+  /** A row's usual height in pixels, until rendered rows are measured at the table's width. */
   rowHeight: number;
   renderRow: (place: RecordRowPlace) => React.ReactNode;
   bodyRef?: React.RefObject<HTMLTableSectionElement | null>;
@@ -37,6 +37,13 @@ function keptIndexes(range: Range, focused: number | null): number[] {
   return [...kept].sort((a, b) => a - b);
 }
 
+// The height of the rows most of the rendered ones share: the estimate for every row not yet
+// rendered, so that rows of one shape never change the page's height as they scroll in.
+function typicalHeight(rows: readonly HTMLElement[]): number {
+  const heights = rows.map((row) => row.offsetHeight).sort((a, b) => a - b);
+  return heights[Math.floor(heights.length / 2)];
+}
+
 /** The row of a record table: its place for assistive technology and for measuring. */
 export function RecordRow({
   index,
@@ -47,10 +54,11 @@ export function RecordRow({
 }
 
 // Stands in for the rows between two rendered ones, hidden from assistive technology, which
-// learns of them through the row count and indexes.
+// learns of them through the row count and indexes. Its border is a row's: collapsed borders
+// are shared, and a row beside a borderless one would be half a border shorter.
 function Gap({ height, columns }: { height: number; columns: number }) {
   return (
-    <tr aria-hidden="true">
+    <tr aria-hidden="true" className="border-b">
       <td colSpan={columns} style={{ height, padding: 0 }} />
     </tr>
   );
@@ -67,9 +75,12 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
   const [focused, setFocused] = React.useState<number | null>(null);
   const count = rowKeys.length;
 
+  // The estimate and the table width it was measured at; rows rewrap when the width changes.
+  const [estimate] = React.useState(() => ({ width: -1, height: rowHeight }));
+
   const virtualizer = useWindowVirtualizer({
     count,
-    estimateSize: () => rowHeight,
+    estimateSize: () => estimate.height,
     getItemKey: React.useCallback((index: number) => rowKeys[index], [rowKeys]),
     rangeExtractor: React.useCallback((range: Range) => keptIndexes(range, focused), [focused]),
     overscan: OVERSCAN,
@@ -87,11 +98,31 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
     const top = Math.round(body.current.getBoundingClientRect().top + window.scrollY);
     setListTop((current) => (current === top ? current : top));
   }, []);
-  useCommitEffect(measureTop);
+
+  // Measured once per width, never while scrolling: a new estimate moves every row not yet
+  // rendered. Sizes taken at another width are dropped, and the rendered rows measured again.
+  const measureEstimate = React.useCallback(() => {
+    const width = body.current?.clientWidth;
+    if (width === undefined || width === estimate.width || virtualizer.isScrolling) return;
+    const rendered = [...virtualizer.elementsCache.values()].filter((row) => row.isConnected);
+    const height = typicalHeight(rendered as HTMLElement[]);
+    // No rows, or none laid out (a hidden table), say nothing of their height.
+    if (!height) return;
+    estimate.width = width;
+    estimate.height = height;
+    virtualizer.measure();
+    for (const row of rendered) virtualizer.measureElement(row);
+  }, [estimate, virtualizer]);
+
+  const measureLayout = React.useCallback(() => {
+    measureTop();
+    measureEstimate();
+  }, [measureTop, measureEstimate]);
+  useCommitEffect(measureLayout);
   React.useEffect(() => {
-    window.addEventListener("resize", measureTop);
-    return () => window.removeEventListener("resize", measureTop);
-  }, [measureTop]);
+    window.addEventListener("resize", measureLayout);
+    return () => window.removeEventListener("resize", measureLayout);
+  }, [measureLayout]);
 
   const setBody = React.useCallback(
     (node: HTMLTableSectionElement | null) => {

@@ -44,6 +44,10 @@ export function useWindowVirtualizer(options: WindowVirtualizerOptions) {
         measuring.now = false;
       }
     };
+    // Writing the scroll position ends the engine's own scroll (the smooth one of End or Page
+    // Down), so a row measured while the window scrolls is made up for only once it rests.
+    instance.shouldAdjustScrollPositionOnItemSizeChange = (item, _, self) =>
+      !self.isScrolling && item.start < (self.scrollOffset ?? 0);
     return instance;
   });
   virtualizer.setOptions(resolved);
