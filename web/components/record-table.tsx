@@ -76,11 +76,11 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
   const count = rowKeys.length;
 
   // The estimate and the table width it was measured at; rows rewrap when the width changes.
-  const [estimate] = React.useState(() => ({ width: -1, height: rowHeight }));
+  const estimate = React.useRef({ width: -1, height: rowHeight });
 
   const virtualizer = useWindowVirtualizer({
     count,
-    estimateSize: () => estimate.height,
+    estimateSize: () => estimate.current.height,
     getItemKey: React.useCallback((index: number) => rowKeys[index], [rowKeys]),
     rangeExtractor: React.useCallback((range: Range) => keptIndexes(range, focused), [focused]),
     overscan: OVERSCAN,
@@ -103,16 +103,15 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
   // rendered. Sizes taken at another width are dropped, and the rendered rows measured again.
   const measureEstimate = React.useCallback(() => {
     const width = body.current?.clientWidth;
-    if (width === undefined || width === estimate.width || virtualizer.isScrolling) return;
+    if (width === undefined || width === estimate.current.width || virtualizer.isScrolling) return;
     const rendered = [...virtualizer.elementsCache.values()].filter((row) => row.isConnected);
     const height = typicalHeight(rendered as HTMLElement[]);
     // No rows, or none laid out (a hidden table), say nothing of their height.
     if (!height) return;
-    estimate.width = width;
-    estimate.height = height;
+    estimate.current = { width, height };
     virtualizer.measure();
     for (const row of rendered) virtualizer.measureElement(row);
-  }, [estimate, virtualizer]);
+  }, [virtualizer]);
 
   const measureLayout = React.useCallback(() => {
     measureTop();

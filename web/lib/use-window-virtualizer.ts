@@ -51,7 +51,7 @@ export function useWindowVirtualizer(options: WindowVirtualizerOptions) {
     return instance;
   });
   virtualizer.setOptions(resolved);
-  useCommitEffect(() => virtualizer._didMount(), []);
+  useCommitEffect(() => virtualizer._didMount(), [virtualizer]);
   useCommitEffect(() => virtualizer._willUpdate());
   return virtualizer;
 }
