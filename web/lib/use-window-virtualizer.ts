@@ -15,6 +15,26 @@ type WindowVirtualizerOptions = Omit<
   "getScrollElement" | "observeElementRect" | "observeElementOffset" | "scrollToFn"
 >;
 
+const pageEnd = () => document.documentElement.scrollHeight - window.innerHeight;
+
+// The window's offset as the core observes it, and the end kept: rows of another height than the
+// estimate grow the page as they scroll in, so a scroll that went as far as the page reached when
+// it began (End, a drag to the bottom) is taken on to the page's new end once the window rests.
+const observeOffsetKeepingEnd: VirtualizerOptions<Window, Element>["observeElementOffset"] = (
+  instance,
+  report,
+) => {
+  let endAtStart: number | null = null;
+  return observeWindowOffset(instance, (offset, isScrolling) => {
+    if (isScrolling) endAtStart ??= pageEnd();
+    report(offset, isScrolling);
+    if (isScrolling || endAtStart === null) return;
+    const reachedEnd = offset >= endAtStart - 1;
+    endAtStart = null;
+    if (reachedEnd && pageEnd() > offset + 1) window.scrollTo({ top: pageEnd() });
+  });
+};
+
 /**
  * The virtualizer over the window's own scroll, bound to the component's renders. Written on the
  * core rather than taken from its React binding, whose other modes the pages do not use and whose
@@ -27,7 +47,7 @@ export function useWindowVirtualizer(options: WindowVirtualizerOptions) {
   const resolved: VirtualizerOptions<Window, Element> = {
     getScrollElement: () => (typeof document === "undefined" ? null : window),
     observeElementRect: observeWindowRect,
-    observeElementOffset: observeWindowOffset,
+    observeElementOffset: observeOffsetKeepingEnd,
     scrollToFn: windowScroll,
     initialOffset: () => (typeof document === "undefined" ? 0 : window.scrollY),
     ...options,
