@@ -78,18 +78,36 @@ describe("RecordTable", () => {
   });
 
   it("moves the scroll position for a row above the view only once the window rests", async () => {
-    const tall = new Set<number>();
-    const layout = layOutRecordRows((row) => (tall.has(indexOf(row)) ? 60 : 30));
+    let above = 30;
+    const layout = layOutRecordRows((row) => (indexOf(row) === 99 ? above : 30));
     renderTable();
     const scrollTo = vi.spyOn(window, "scrollTo").mockImplementation(() => {});
     layout.scrollTo(100 * 30);
-    for (const index of [95, 96]) tall.add(index);
-    TestResizeObserver.current!.resized(rowAt(95));
+    above = 60;
+    TestResizeObserver.current!.resized(rowAt(99));
     // The row grew above the view while the window scrolled: no write that would end the scroll.
     expect(scrollTo).not.toHaveBeenCalled();
 
     await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
-    TestResizeObserver.current!.resized(rowAt(96));
+    above = 90;
+    TestResizeObserver.current!.resized(rowAt(99));
     expect(scrollTo).toHaveBeenLastCalledWith(expect.objectContaining({ top: 100 * 30 + 30 }));
+  });
+
+  it.each([
+    ["stays at the end of a page that grew", 9000, [{ top: 9090 }]],
+    ["leaves a scroll that stopped short of the end", 8000, []],
+  ])("%s once the window rests", async (_, stop, writes) => {
+    const layout = layOutRecordRows(30);
+    renderTable();
+    let pageHeight = 9000 + window.innerHeight;
+    vi.spyOn(document.documentElement, "scrollHeight", "get").mockImplementation(() => pageHeight);
+    const scrollTo = vi.spyOn(window, "scrollTo").mockImplementation(() => {});
+    layout.scrollTo(4000);
+    layout.scrollTo(stop);
+    // Rows of another height than the estimate came into view on the way.
+    pageHeight += 90;
+    await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    expect(scrollTo.mock.calls.map(([options]) => options)).toEqual(writes);
   });
 });

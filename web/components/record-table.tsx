@@ -23,8 +23,10 @@ export type RecordTableProps = {
   bodyRef?: React.RefObject<HTMLTableSectionElement | null>;
 };
 
-// Rows beyond the window's edge on either side, so a short scroll shows rows already there.
-const OVERSCAN = 10;
+// Rows beyond the window's edge on either side. The window scrolls on the page's own thread, and
+// the rows a scroll brings are rendered in its event before its frame is painted: more rows would
+// only add to every frame of a fast scroll, which renders them all afresh.
+const OVERSCAN = 1;
 
 // Beside the rows near the viewport, the first and last (so Tab from before the table, or
 // Shift+Tab from after it, lands where a full table would) and the focused row with its
