@@ -43,7 +43,7 @@ function keptIndexes(range: Range, focused: number | null): number[] {
 // rendered, so that rows of one shape never change the page's height as they scroll in.
 function typicalHeight(rows: readonly HTMLElement[]): number {
   const heights = rows.map((row) => row.offsetHeight).sort((a, b) => a - b);
-  return heights[Math.floor(heights.length / 2)];
+  return heights[Math.floor(heights.length / 2)] ?? 0;
 }
 
 /** The row of a record table: its place for assistive technology and for measuring. */
