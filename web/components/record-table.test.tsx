@@ -95,7 +95,7 @@ describe("RecordTable", () => {
   });
 
   it.each([
-    ["stays at the end of a page that grew", 9000, [{ top: 9090 }]],
+    ["stays at the end of a page that grew", 9000, [[0, 9090]]],
     ["leaves a scroll that stopped short of the end", 8000, []],
   ])("%s once the window rests", async (_, stop, writes) => {
     const layout = layOutRecordRows(30);
@@ -108,6 +108,6 @@ describe("RecordTable", () => {
     // Rows of another height than the estimate came into view on the way.
     pageHeight += 90;
     await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
-    expect(scrollTo.mock.calls.map(([options]) => options)).toEqual(writes);
+    expect(scrollTo.mock.calls).toEqual(writes);
   });
 });

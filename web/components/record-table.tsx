@@ -95,17 +95,16 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
 
   // Where the rows start in the page moves with what stands above them (a narrower window
   // stacks the form above the quotes, for one): measured after each render and on a resize.
-  const measureTop = React.useCallback(() => {
-    if (!body.current) return;
-    const top = Math.round(body.current.getBoundingClientRect().top + window.scrollY);
+  // The estimate is measured once per width, never while scrolling, since a new one moves every
+  // row not yet rendered; sizes taken at another width are dropped and the rendered rows measured
+  // again.
+  const measureLayout = React.useCallback(() => {
+    const node = body.current;
+    if (!node) return;
+    const top = Math.round(node.getBoundingClientRect().top + window.scrollY);
     setListTop((current) => (current === top ? current : top));
-  }, []);
-
-  // Measured once per width, never while scrolling: a new estimate moves every row not yet
-  // rendered. Sizes taken at another width are dropped, and the rendered rows measured again.
-  const measureEstimate = React.useCallback(() => {
-    const width = body.current?.clientWidth;
-    if (width === undefined || width === estimate.current.width || virtualizer.isScrolling) return;
+    const width = node.clientWidth;
+    if (width === estimate.current.width || virtualizer.isScrolling) return;
     const rendered = [...virtualizer.elementsCache.values()].filter((row) => row.isConnected);
     const height = typicalHeight(rendered as HTMLElement[]);
     // No rows, or none laid out (a hidden table), say nothing of their height.
@@ -114,11 +113,6 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
     virtualizer.measure();
     for (const row of rendered) virtualizer.measureElement(row);
   }, [virtualizer]);
-
-  const measureLayout = React.useCallback(() => {
-    measureTop();
-    measureEstimate();
-  }, [measureTop, measureEstimate]);
   useCommitEffect(measureLayout);
   React.useEffect(() => {
     window.addEventListener("resize", measureLayout);

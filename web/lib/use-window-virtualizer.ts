@@ -24,14 +24,13 @@ const observeOffsetKeepingEnd: VirtualizerOptions<Window, Element>["observeEleme
   instance,
   report,
 ) => {
-  let endAtStart: number | null = null;
+  let endAtStart = Infinity;
   return observeWindowOffset(instance, (offset, isScrolling) => {
-    if (isScrolling) endAtStart ??= pageEnd();
+    if (isScrolling) endAtStart = Math.min(endAtStart, pageEnd());
     report(offset, isScrolling);
-    if (isScrolling || endAtStart === null) return;
-    const reachedEnd = offset >= endAtStart - 1;
-    endAtStart = null;
-    if (reachedEnd && pageEnd() > offset + 1) window.scrollTo({ top: pageEnd() });
+    if (isScrolling) return;
+    if (offset >= endAtStart - 1 && pageEnd() > offset + 1) window.scrollTo(0, pageEnd());
+    endAtStart = Infinity;
   });
 };
 
