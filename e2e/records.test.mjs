@@ -99,7 +99,7 @@ test("5,000 suppliers: the last scrolled to, one edited near the end, two delete
   assert.ok((await rendered()) < 100);
   assert.deepEqual(await headerWidths(app), widths, "the columns keep their widths");
 
-  const edited = COUNT - 10;
+  const edited = COUNT - 6;
   await clickIn(app, `Supplier ${edited}`, "Edit");
   const name = await waitFor(async () => (await app.driver.findElements(By.css("#name")))[0], {
     what: "the edit dialog",
@@ -116,7 +116,7 @@ test("5,000 suppliers: the last scrolled to, one edited near the end, two delete
   await rowOf(app, "Edited Paper");
   assert.equal(await focused(app), "Edit in Edited Paper");
 
-  const deleted = COUNT - 5;
+  const deleted = COUNT - 3;
   await clickIn(app, `Supplier ${deleted}`, "Delete");
   await waitFor(async () => (await table.getAttribute("aria-rowcount")) === String(COUNT), {
     what: "the row to go",
