@@ -4,7 +4,16 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { By, Key, TOOLS_PASSWORD, openApp, waitFor } from "./harness.mjs";
+import {
+  By,
+  Key,
+  TOOLS_PASSWORD,
+  WINDOW_TITLE,
+  openApp,
+  sleep,
+  waitFor,
+  xWindow,
+} from "./harness.mjs";
 
 const COUNT = 5000;
 
@@ -14,6 +23,14 @@ const suppliers = Array.from({ length: COUNT }, (_, i) => ({
   contact: `Contact ${i}`,
   email: i % 3 ? "" : `orders${i}@supplier${i}.example`,
   phone: `021 555 ${i}`,
+}));
+
+const quotes = Array.from({ length: COUNT }, (_, i) => ({
+  id: 1700000000000 + i,
+  supplierName: suppliers[i % 50].name,
+  productName: `Product ${i}`,
+  price: (i % 1000) + 0.25,
+  date: "2026-01-02",
 }));
 
 const settled = (app) =>
@@ -82,7 +99,7 @@ test("5,000 suppliers: the last scrolled to, one edited near the end, two delete
   assert.ok((await rendered()) < 100);
   assert.deepEqual(await headerWidths(app), widths, "the columns keep their widths");
 
-  const edited = COUNT - 10;
+  const edited = COUNT - 6;
   await clickIn(app, `Supplier ${edited}`, "Edit");
   const name = await waitFor(async () => (await app.driver.findElements(By.css("#name")))[0], {
     what: "the edit dialog",
@@ -99,7 +116,7 @@ test("5,000 suppliers: the last scrolled to, one edited near the end, two delete
   await rowOf(app, "Edited Paper");
   assert.equal(await focused(app), "Edit in Edited Paper");
 
-  const deleted = COUNT - 5;
+  const deleted = COUNT - 3;
   await clickIn(app, `Supplier ${deleted}`, "Delete");
   await waitFor(async () => (await table.getAttribute("aria-rowcount")) === String(COUNT), {
     what: "the row to go",
@@ -135,3 +152,81 @@ test("5,000 suppliers: the last scrolled to, one edited near the end, two delete
     );
   assert.equal(await app.inPage(() => localStorage.getItem("suppliers")), JSON.stringify(expected));
 });
+
+// Where the window stands once the engine's scroll has come to rest, with the places of the rows
+// wholly in view.
+async function restingView(app) {
+  let last = null;
+  for (;;) {
+    await sleep(250);
+    const view = await app.inPage(() => {
+      const shown = [...document.querySelectorAll("tbody tr[aria-rowindex]")].filter((row) => {
+        const { top, bottom } = row.getBoundingClientRect();
+        return top >= 0 && bottom <= window.innerHeight;
+      });
+      return {
+        y: window.scrollY,
+        end: document.documentElement.scrollHeight - window.innerHeight,
+        first: Number(shown[0]?.getAttribute("aria-rowindex")) - 2,
+        last: Number(shown.at(-1)?.getAttribute("aria-rowindex")) - 2,
+      };
+    });
+    if (last && view.y === last.y && view.end === last.end) return view;
+    last = view;
+  }
+}
+
+const keyPress = async (app, key) => {
+  await xWindow(app.display, "keys", WINDOW_TITLE, key);
+  return restingView(app);
+};
+
+// The suppliers' rows differ in shape (an e-mail address or a long phone number may take a
+// second line); every quote is one line, so their page keeps its height.
+for (const [route, stored, sameShape] of [
+  ["/suppliers", { suppliers }, false],
+  ["/quotes", { suppliers: suppliers.slice(0, 50), quotes }, true],
+]) {
+  test(`5,000 records at ${route}: End, Home and Page Down pressed on the keyboard, at 800 and 1400 px`, async (t) => {
+    const app = await openApp(t);
+    await app.inPage(
+      (entries) => {
+        for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
+      },
+      Object.fromEntries(Object.entries(stored).map(([key, list]) => [key, JSON.stringify(list)])),
+    );
+    for (const width of [800, 1400]) {
+      await app.driver.manage().window().setRect({ width, height: 600 });
+      await waitFor(async () => (await xWindow(app.display, "size")) === `${width} 600`, {
+        what: `the window at ${width} px`,
+      });
+      await app.openAt(route);
+      await (
+        await app.driver.findElement(By.css("input[type=password]"))
+      ).sendKeys(TOOLS_PASSWORD, Key.ENTER);
+      await waitFor(() => app.inPage(() => document.querySelector("tbody tr[data-index]")), {
+        what: "the table",
+      });
+      const opened = await restingView(app);
+      assert.equal(opened.y, 0);
+
+      const atEnd = await keyPress(app, "End");
+      assert.equal(atEnd.y, atEnd.end, `${width} px: End reaches the end of the page`);
+      assert.equal(atEnd.last, COUNT - 1, `${width} px: End shows the last record`);
+      if (sameShape) assert.equal(atEnd.end, opened.end, `${width} px: the page keeps its height`);
+
+      const atTop = await keyPress(app, "Home");
+      assert.deepEqual([atTop.y, atTop.first], [0, 0], `${width} px: Home shows the first record`);
+
+      let before = atTop;
+      for (let press = 1; press <= 3; press++) {
+        const after = await keyPress(app, "Next");
+        assert.ok(
+          after.y - before.y > 300 && after.first > before.first,
+          `${width} px: Page Down ${press} moves the page (${before.y} to ${after.y})`,
+        );
+        before = after;
+      }
+    }
+  });
+}

@@ -33,6 +33,10 @@ export default defineConfig([
     basePath: root,
     files: ["web/**/*.tsx", "web/**/use-*.ts"],
     extends: [reactHooks.configs.flat.recommended],
+    rules: {
+      // The commit-time effect takes a dependency list as the layout effect does; a wrong list fails.
+      "react-hooks/exhaustive-deps": ["error", { additionalHooks: "^useCommitEffect$" }],
+    },
   },
   {
     basePath: root,

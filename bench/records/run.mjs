@@ -2,22 +2,29 @@
 // (about 4.4 MB of JSON, near what the web view's storage takes), and prints the medians: "open"
 // is the press on "Unlock" to the table painted (the password hash included); "add", "edit" and
 // "delete" the click that saves to the changed table painted; "picker" the press on the quote
-// form's supplier choice to its list painted.
+// form's supplier choice to its list painted. For the suppliers it also prints a line of
+// scrolling: "frame" the median time from one frame to the next while the window scrolls 1,500 px
+// in each of 60 frames from the top; "static table" the same over a plain table of the same
+// rows' markup in the same window (5,000 rows, for 40,000 records too); "end key" End pressed on
+// the keyboard, the page at its top, to the last row painted in view.
 // Goals: 5,000 records open <= 500 ms, add, edit and delete <= 80 ms; 40,000 records open
-// <= 800 ms, add, edit and delete <= 400 ms; picker <= 200 ms.
-// Usage: [QUORVALE_BINARY=<executable>] QUORVALE_IDENTIFIER=<identifier> \
-//   QUORVALE_PRODUCT_NAME=<product name> node bench/records/run.mjs [rounds]
+// <= 800 ms, add, edit and delete <= 400 ms; picker <= 200 ms; both: scrolling frame <= 1.1 x
+// the static table's, end key <= 1,000 ms.
+// Usage: [QUORVALE_BINARY=<executable>] QUORVALE_X_WINDOW=<x_window tool> \
+//   QUORVALE_IDENTIFIER=<identifier> QUORVALE_PRODUCT_NAME=<product name> \
+//   node bench/records/run.mjs [rounds]
 // The identifier and product name are the top CMakeLists.txt's; the executable defaults to
-// build/quorvale. Timings start and end in the page; the fields are filled through WebDriver
-// beforehand, outside the timings. Standard output holds the four lines of figures; standard
-// error each phase as it starts, the whole-list write's own time (the list encoded and stored)
-// within each add, edit and delete, and the load average.
+// build/quorvale, and the tool is build/e2e/quorvale_x_window. Timings start and end in the page;
+// the fields are filled through WebDriver beforehand, outside the timings. Standard output holds
+// the six lines of figures; standard error each phase as it starts, the whole-list write's own
+// time (the list encoded and stored) within each add, edit and delete, and the load average.
 import { watchLoadAverage } from "../load-average.mjs";
 import { median } from "../median.mjs";
 import { whenPainted } from "../painted-frame.mjs";
 import { realWindowHarness } from "../real-window.mjs";
 
-const { By, ORIGIN, TOOLS_PASSWORD, openApp, waitFor } = await realWindowHarness();
+const { By, ORIGIN, TOOLS_PASSWORD, WINDOW_TITLE, openApp, waitFor, xWindow } =
+  await realWindowHarness();
 
 const rounds = Number(process.argv[2] ?? 7);
 const loadAverage = watchLoadAverage();
@@ -217,6 +224,128 @@ async function suppliersBench(app, count) {
   );
 }
 
+// The static table holds this many rows whatever the count.
+const STATIC_ROWS = 5000;
+
+// In the page: scrolls the window from its top by `step` px in each of `frames` frames, and
+// resolves with the time between each frame and the next.
+function scrollFrames(step, frames) {
+  return new Promise((resolve) => {
+    scrollTo(0, 0);
+    const starts = [];
+    const frame = (start) => {
+      starts.push(start);
+      if (starts.length > frames) return resolve(starts.slice(1).map((t, i) => t - starts[i]));
+      scrollBy(0, step);
+      requestAnimationFrame(frame);
+    };
+    // From a frame painted at the top.
+    requestAnimationFrame(() => requestAnimationFrame(frame));
+  });
+}
+
+const timeScrolling = async (app) =>
+  median(await inPage(app, `return (${scrollFrames})(1500, 60);`));
+
+// In the page, with the table unlocked: the markup a static table needs, the page's container
+// with its table emptied, and one rendered row to copy for every record.
+function tableMarkup() {
+  const container = document.querySelector("table").closest(".container").cloneNode(true);
+  const body = container.querySelector("tbody");
+  const row = body.querySelector("tr[data-index]").cloneNode(true);
+  row.removeAttribute("data-index");
+  row.removeAttribute("aria-rowindex");
+  body.replaceChildren();
+  return { container: container.outerHTML, row: row.outerHTML };
+}
+
+// In the page, locked: puts the static table of the first `count` stored suppliers in place of
+// the page.
+function showStaticTable({ container, row, count }) {
+  const records = JSON.parse(localStorage.getItem("suppliers")).slice(0, count);
+  const main = document.querySelector("main");
+  for (const child of main.children) child.style.display = "none";
+  const holder = document.createElement("div");
+  holder.innerHTML = container;
+  const template = document.createElement("tbody");
+  template.innerHTML = row;
+  const rows = records.map((record) => {
+    const copy = template.firstElementChild.cloneNode(true);
+    ["name", "contact", "email", "phone"].forEach((key, i) => {
+      copy.cells[i].textContent = record[key];
+    });
+    return copy;
+  });
+  holder.querySelector("tbody").append(...rows);
+  main.append(holder.firstElementChild);
+  scrollTo(0, 0);
+}
+
+// In the page: resolves, once End is pressed, with the time from that key to the frame painted
+// that shows the last of `count` rows in view.
+function whenEndShown(count) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error("the last row never came into view")), 60000);
+    const shown = () => {
+      const row = document.querySelector(`tbody tr[aria-rowindex="${count + 1}"]`);
+      const box = row?.getBoundingClientRect();
+      return box !== undefined && box.top >= 0 && box.bottom <= innerHeight;
+    };
+    addEventListener(
+      "keydown",
+      (event) => {
+        if (event.key !== "End") return;
+        const start = performance.now();
+        const watch = () => {
+          if (!shown()) return requestAnimationFrame(watch);
+          whenPainted((painted) => {
+            clearTimeout(timer);
+            resolve(painted - start);
+          });
+        };
+        requestAnimationFrame(watch);
+      },
+      { capture: true, once: true },
+    );
+  });
+}
+
+async function timeEndKey(app, count) {
+  await inPage(app, `document.activeElement?.blur(); scrollTo(0, 0);`);
+  await waitFor(() => inPage(app, `return scrollY === 0 && ${rowAt(0)} !== null;`), {
+    timeout: 60000,
+    what: "the table at its top",
+  });
+  // Listening first, and waited for afterwards: the driver runs one script at a time.
+  await inPage(
+    app,
+    `const whenPainted = ${whenPainted};
+     window.endShown = (${whenEndShown})(arg);`,
+    count,
+  );
+  await xWindow(app.display, "keys", WINDOW_TITLE, "End");
+  return inPage(app, `return await window.endShown;`);
+}
+
+async function scrollingBench(app, count) {
+  const name = `suppliers ${count}`;
+  phase(`${name}: scrolling`);
+  await openTimed(app, "/suppliers", count);
+  const frame = await timeScrolling(app);
+  const end = [];
+  for (let round = 0; round < rounds; round++) end.push(await timeEndKey(app, count));
+  const markup = await app.inPage(tableMarkup);
+  phase(`${name}: scrolling the static table of ${STATIC_ROWS} rows`);
+  await app.driver.get(`${ORIGIN}/suppliers`);
+  await app.waitForLoad(`${ORIGIN}/suppliers`);
+  await app.inPage(showStaticTable, { ...markup, count: STATIC_ROWS });
+  const staticFrame = await timeScrolling(app);
+  console.log(
+    `${name} scrolling: frame ${ms(frame)}, static table ${ms(staticFrame)}, ` +
+      `end key ${ms(median(end))}`,
+  );
+}
+
 async function quotesBench(app, count) {
   const name = `quotes ${count}`;
   const suppliers = supplierRecords(50);
@@ -275,8 +404,10 @@ const app = await openApp();
 await app.driver.manage().setTimeouts({ script: 10 * 60 * 1000 });
 try {
   await suppliersBench(app, 5000);
+  await scrollingBench(app, 5000);
   await quotesBench(app, 5000);
   await suppliersBench(app, 40000);
+  await scrollingBench(app, 40000);
   await quotesBench(app, 40000);
   // Beside the four lines, on standard error, so standard output holds just those.
   console.error(loadAverage());

@@ -17,14 +17,16 @@ export type RecordTableProps = {
   columns: readonly RecordColumn[];
   /** One key per record, in stored order: the table has as many rows. */
   rowKeys: readonly string[];
-  /** A row's usual height in pixels; rendered rows are measured. */
+  /** A row's usual height in pixels, until rendered rows are measured at the table's width. */
   rowHeight: number;
   renderRow: (place: RecordRowPlace) => React.ReactNode;
   bodyRef?: React.RefObject<HTMLTableSectionElement | null>;
 };
 
-// Rows beyond the window's edge on either side, so a short scroll shows rows already there.
-const OVERSCAN = 10;
+// Rows beyond the window's edge on either side. The window scrolls on the page's own thread, and
+// the rows a scroll brings are rendered in its event before its frame is painted: more rows would
+// only add to every frame of a fast scroll, which renders them all afresh.
+const OVERSCAN = 1;
 
 // Beside the rows near the viewport, the first and last (so Tab from before the table, or
 // Shift+Tab from after it, lands where a full table would) and the focused row with its
@@ -37,6 +39,13 @@ function keptIndexes(range: Range, focused: number | null): number[] {
   return [...kept].sort((a, b) => a - b);
 }
 
+// The height of the rows most of the rendered ones share: the estimate for every row not yet
+// rendered, so that rows of one shape never change the page's height as they scroll in.
+function typicalHeight(rows: readonly HTMLElement[]): number {
+  const heights = rows.map((row) => row.offsetHeight).sort((a, b) => a - b);
+  return heights[Math.floor(heights.length / 2)] ?? 0;
+}
+
 /** The row of a record table: its place for assistive technology and for measuring. */
 export function RecordRow({
   index,
@@ -47,10 +56,11 @@ export function RecordRow({
 }
 
 // Stands in for the rows between two rendered ones, hidden from assistive technology, which
-// learns of them through the row count and indexes.
+// learns of them through the row count and indexes. Its border is a row's: collapsed borders
+// are shared, and a row beside a borderless one would be half a border shorter.
 function Gap({ height, columns }: { height: number; columns: number }) {
   return (
-    <tr aria-hidden="true">
+    <tr aria-hidden="true" className="border-b">
       <td colSpan={columns} style={{ height, padding: 0 }} />
     </tr>
   );
@@ -67,9 +77,12 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
   const [focused, setFocused] = React.useState<number | null>(null);
   const count = rowKeys.length;
 
+  // The estimate and the table width it was measured at; rows rewrap when the width changes.
+  const estimate = React.useRef({ width: -1, height: rowHeight });
+
   const virtualizer = useWindowVirtualizer({
     count,
-    estimateSize: () => rowHeight,
+    estimateSize: () => estimate.current.height,
     getItemKey: React.useCallback((index: number) => rowKeys[index], [rowKeys]),
     rangeExtractor: React.useCallback((range: Range) => keptIndexes(range, focused), [focused]),
     overscan: OVERSCAN,
@@ -82,16 +95,29 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
 
   // Where the rows start in the page moves with what stands above them (a narrower window
   // stacks the form above the quotes, for one): measured after each render and on a resize.
-  const measureTop = React.useCallback(() => {
-    if (!body.current) return;
-    const top = Math.round(body.current.getBoundingClientRect().top + window.scrollY);
+  // The estimate is measured once per width, never while scrolling, since a new one moves every
+  // row not yet rendered; sizes taken at another width are dropped and the rendered rows measured
+  // again.
+  const measureLayout = React.useCallback(() => {
+    const node = body.current;
+    if (!node) return;
+    const top = Math.round(node.getBoundingClientRect().top + window.scrollY);
     setListTop((current) => (current === top ? current : top));
-  }, []);
-  useCommitEffect(measureTop);
+    const width = node.clientWidth;
+    if (width === estimate.current.width || virtualizer.isScrolling) return;
+    const rendered = [...virtualizer.elementsCache.values()].filter((row) => row.isConnected);
+    const height = typicalHeight(rendered as HTMLElement[]);
+    // No rows, or none laid out (a hidden table), say nothing of their height.
+    if (!height) return;
+    estimate.current = { width, height };
+    virtualizer.measure();
+    for (const row of rendered) virtualizer.measureElement(row);
+  }, [virtualizer]);
+  useCommitEffect(measureLayout);
   React.useEffect(() => {
-    window.addEventListener("resize", measureTop);
-    return () => window.removeEventListener("resize", measureTop);
-  }, [measureTop]);
+    window.addEventListener("resize", measureLayout);
+    return () => window.removeEventListener("resize", measureLayout);
+  }, [measureLayout]);
 
   const setBody = React.useCallback(
     (node: HTMLTableSectionElement | null) => {

@@ -1,17 +1,25 @@
-// jsdom does no layout: every table row is `rowHeight` px high, the table's body starts at the top
-// of the page, and the window is jsdom's 1024 × 768. For the windowed record tables.
+// jsdom does no layout: every table row is `rowHeight` px high (or what `rowHeight(row)` says),
+// the table's body starts at the top of the page and is 1024 px wide, and the window is jsdom's
+// 1024 × 768. For the windowed record tables.
 //
 //   const layout = layOutRecordRows(69);   // before rendering; the window is at its top
 //   layout.scrollTo(5000);                 // scrolls the window, as a person would
+//   layout.resize(640, 92);                // narrows the table, and its rows are now 92 px high
 import { act, fireEvent } from "@testing-library/react";
 import { vi } from "vitest";
 
-export function layOutRecordRows(rowHeight: number) {
+type RowHeight = number | ((row: HTMLTableRowElement) => number);
+
+export function layOutRecordRows(rowHeight: RowHeight) {
+  let height = rowHeight;
+  let width = 1024;
   vi.spyOn(HTMLElement.prototype, "offsetHeight", "get").mockImplementation(function (
     this: HTMLElement,
   ) {
-    return this.tagName === "TR" ? rowHeight : 0;
+    if (!(this instanceof HTMLTableRowElement)) return 0;
+    return typeof height === "number" ? height : height(this);
   });
+  vi.spyOn(HTMLTableSectionElement.prototype, "clientWidth", "get").mockImplementation(() => width);
   vi.spyOn(HTMLTableSectionElement.prototype, "getBoundingClientRect").mockImplementation(() =>
     DOMRect.fromRect({ y: -window.scrollY }),
   );
@@ -21,6 +29,13 @@ export function layOutRecordRows(rowHeight: number) {
       act(() => {
         window.scrollY = y;
         fireEvent.scroll(window);
+      });
+    },
+    resize(newWidth: number, newHeight: RowHeight) {
+      act(() => {
+        width = newWidth;
+        height = newHeight;
+        fireEvent(window, new Event("resize"));
       });
     },
   };
@@ -33,12 +48,12 @@ export const renderedRowIndexes = (table: HTMLElement) =>
   );
 
 /** The height the table's body stands for: its rendered rows and the gaps between them. */
-export const bodyHeight = (table: HTMLElement, rowHeight: number) =>
+export const bodyHeight = (table: HTMLElement) =>
   Array.from(table.querySelectorAll<HTMLTableRowElement>("tbody tr")).reduce(
     (sum, row) =>
       sum +
       (row.hasAttribute("aria-rowindex")
-        ? rowHeight
+        ? row.offsetHeight
         : Number.parseFloat(row.cells[0].style.height)),
     0,
   );

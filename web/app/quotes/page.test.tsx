@@ -218,7 +218,7 @@ describe("QuotesPage", () => {
     const table = screen.getByRole("table");
     expect(table).toHaveAttribute("aria-rowcount", "501");
     expect(renderedRowIndexes(table).length).toBeLessThan(50);
-    expect(bodyHeight(table, ROW)).toBe(500 * ROW);
+    expect(bodyHeight(table)).toBe(500 * ROW);
 
     await choose(2);
     await user.type(product, "Rope");
@@ -232,6 +232,6 @@ describe("QuotesPage", () => {
       "$3.00",
       expect.any(String),
     ]);
-    expect(bodyHeight(table, ROW)).toBe(501 * ROW);
+    expect(bodyHeight(table)).toBe(501 * ROW);
   });
 });

@@ -285,14 +285,14 @@ describe("SuppliersPage", () => {
       expect(atTop.length).toBeLessThan(40);
       expect(atTop.slice(0, 12)).toEqual(Array.from({ length: 12 }, (_, i) => i + 2));
       expect(atTop.at(-1)).toBe(301);
-      expect(bodyHeight(table, ROW)).toBe(300 * ROW);
+      expect(bodyHeight(table)).toBe(300 * ROW);
       expect(rowAt(0)!.cells[0]).toHaveTextContent("Supplier 0");
 
       layout.scrollTo(300 * ROW - 768);
       const atEnd = renderedRowIndexes(table);
       expect(atEnd.slice(-12)).toEqual(Array.from({ length: 12 }, (_, i) => 290 + i));
       expect(atEnd[0]).toBe(2);
-      expect(bodyHeight(table, ROW)).toBe(300 * ROW);
+      expect(bodyHeight(table)).toBe(300 * ROW);
       expect(rowAt(299)!.cells[0]).toHaveTextContent("Supplier 299");
     });
 
@@ -314,7 +314,7 @@ describe("SuppliersPage", () => {
       act(() => buttonOf(lastInView, "Delete").focus());
       await user.tab();
       expect(buttonOf(lastInView + 1, "Edit")).toHaveFocus();
-      expect(bodyHeight(table, ROW)).toBe(300 * ROW);
+      expect(bodyHeight(table)).toBe(300 * ROW);
     });
 
     it("moves focus after a delete to the row that took its place", async () => {

@@ -1,0 +1,113 @@
+import { act, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+
+import { bodyHeight, layOutRecordRows, renderedRowIndexes } from "@/test/record-table-layout";
+
+import { RecordRow, RecordTable } from "./record-table";
+
+const COUNT = 300;
+const keys = Array.from({ length: COUNT }, (_, i) => `row-${i}`);
+const indexOf = (row: HTMLTableRowElement) => Number(row.dataset.index);
+
+// The engine's resize observer, which jsdom lacks: rows report a new size when a test says so.
+class TestResizeObserver {
+  static current: TestResizeObserver | null = null;
+  constructor(private readonly report: ResizeObserverCallback) {
+    TestResizeObserver.current = this;
+  }
+  observe() {}
+  unobserve() {}
+  disconnect() {}
+  resized(row: Element) {
+    const blockSize = (row as HTMLElement).offsetHeight;
+    const entry = { target: row, borderBoxSize: [{ blockSize, inlineSize: 0 }] };
+    act(() => this.report([entry as unknown as ResizeObserverEntry], this));
+  }
+}
+
+function renderTable(rowHeight = 30) {
+  render(
+    <RecordTable
+      columns={[{ label: "Name" }]}
+      rowKeys={keys}
+      rowHeight={rowHeight}
+      renderRow={({ index, measure }) => (
+        <RecordRow index={index} measure={measure}>
+          <td>{keys[index]}</td>
+        </RecordRow>
+      )}
+    />,
+  );
+  return screen.getByRole("table");
+}
+
+const rowAt = (index: number) =>
+  document.querySelector<HTMLTableRowElement>(`tbody tr[data-index="${index}"]`)!;
+
+beforeEach(() => {
+  window.ResizeObserver = TestResizeObserver;
+});
+afterEach(() => {
+  vi.restoreAllMocks();
+  // @ts-expect-error jsdom has none of its own
+  delete window.ResizeObserver;
+});
+
+describe("RecordTable", () => {
+  it("estimates every row from the rows most of the rendered ones match", () => {
+    // Its first row wraps onto a second line; the estimate is the one-line rows' height.
+    const layout = layOutRecordRows((row) => (indexOf(row) === 0 ? 82 : 41));
+    const table = renderTable(30);
+    expect(bodyHeight(table)).toBe(COUNT * 41 + 41);
+    layout.scrollTo(150 * 41);
+    expect(renderedRowIndexes(table)).toContain(150 + 2);
+    expect(bodyHeight(table)).toBe(COUNT * 41 + 41);
+  });
+
+  it("counts a measured row's change in the total, and measures again at a new width", () => {
+    const tall = new Set<number>();
+    const layout = layOutRecordRows((row) => (tall.has(indexOf(row)) ? 60 : 30));
+    const table = renderTable();
+    tall.add(3);
+    TestResizeObserver.current!.resized(rowAt(3));
+    expect(bodyHeight(table)).toBe(COUNT * 30 + 30);
+
+    // Narrower, every row wraps: the sizes taken at the old width no longer hold.
+    layout.resize(640, (row) => (tall.has(indexOf(row)) ? 90 : 50));
+    expect(bodyHeight(table)).toBe(COUNT * 50 + 40);
+  });
+
+  it("moves the scroll position for a row above the view only once the window rests", async () => {
+    let above = 30;
+    const layout = layOutRecordRows((row) => (indexOf(row) === 99 ? above : 30));
+    renderTable();
+    const scrollTo = vi.spyOn(window, "scrollTo").mockImplementation(() => {});
+    layout.scrollTo(100 * 30);
+    above = 60;
+    TestResizeObserver.current!.resized(rowAt(99));
+    // The row grew above the view while the window scrolled: no write that would end the scroll.
+    expect(scrollTo).not.toHaveBeenCalled();
+
+    await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    above = 90;
+    TestResizeObserver.current!.resized(rowAt(99));
+    expect(scrollTo).toHaveBeenLastCalledWith(expect.objectContaining({ top: 100 * 30 + 30 }));
+  });
+
+  it.each([
+    ["stays at the end of a page that grew", 9000, [[0, 9090]]],
+    ["leaves a scroll that stopped short of the end", 8000, []],
+  ])("%s once the window rests", async (_, stop, writes) => {
+    const layout = layOutRecordRows(30);
+    renderTable();
+    let pageHeight = 9000 + window.innerHeight;
+    vi.spyOn(document.documentElement, "scrollHeight", "get").mockImplementation(() => pageHeight);
+    const scrollTo = vi.spyOn(window, "scrollTo").mockImplementation(() => {});
+    layout.scrollTo(4000);
+    layout.scrollTo(stop);
+    // Rows of another height than the estimate came into view on the way.
+    pageHeight += 90;
+    await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    expect(scrollTo.mock.calls).toEqual(writes);
+  });
+});
