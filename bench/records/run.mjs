@@ -4,9 +4,9 @@
 // "delete" the click that saves to the changed table painted; "picker" the press on the quote
 // form's supplier choice to its list painted. For the suppliers it also prints a line of
 // scrolling: "frame" the median time from one frame to the next while the window scrolls 1,500 px
-// in each of 60 frames from the top; "static table" the same over a plain table of the same
-// rows' markup in the same window (5,000 rows, for 40,000 records too); "end key" End pressed on
-// the keyboard, the page at its top, to the last row painted in view.
+// in each of 60 frames from the top, over every round; "static table" the same over a plain
+// table of the same rows' markup in the same window (5,000 rows, for 40,000 records too); "end
+// key" End pressed on the keyboard, the page at its top, to the last row painted in view.
 // Goals: 5,000 records open <= 500 ms, add, edit and delete <= 80 ms; 40,000 records open
 // <= 800 ms, add, edit and delete <= 400 ms; picker <= 200 ms; both: scrolling frame <= 1.1 x
 // the static table's, end key <= 1,000 ms.
@@ -244,8 +244,14 @@ function scrollFrames(step, frames) {
   });
 }
 
-const timeScrolling = async (app) =>
-  median(await inPage(app, `return (${scrollFrames})(1500, 60);`));
+// Every round's frames in one median: a single pass of 60 frames varied by a third between runs.
+async function timeScrolling(app) {
+  const frames = [];
+  for (let round = 0; round < rounds; round++) {
+    frames.push(...(await inPage(app, `return (${scrollFrames})(1500, 60);`)));
+  }
+  return median(frames);
+}
 
 // In the page, with the table unlocked: the markup a static table needs, the page's container
 // with its table emptied, and one rendered row to copy for every record.
