@@ -297,6 +297,21 @@ describe("CsvChunks", () => {
     expect(sizes(lines(count, perFile))).toEqual(expected);
   });
 
+  it("gives the same chunks when their pieces are joined a slice at a time", () => {
+    const build = (joinAfter: number[]) => {
+      const chunks = new CsvChunks(4);
+      for (let i = 0; i < 10; i++) {
+        chunks.add(csvPrefix(`B${i}`), `e${i}@x.example`);
+        if (joinAfter.includes(i)) chunks.joinSlice();
+      }
+      return chunks.finish();
+    };
+    const whole = build([]);
+    expect(whole.map((chunk) => chunk.split("\n").length - 2)).toEqual([4, 4, 2]);
+    expect(build([0, 1, 2, 3, 4, 5, 6, 7, 8, 9])).toEqual(whole);
+    expect(build([1, 5, 8])).toEqual(whole);
+  });
+
   it("quotes fields with their quotes doubled, line breaks and formulas kept", () => {
     const chunks = new CsvChunks(50);
     chunks.add(csvPrefix('A\n"B"'), '"q"@x');

@@ -39,6 +39,7 @@ export async function processRows(
   const joinSlice = () => {
     debugText += debug.join("");
     debug.length = 0;
+    output.joinSlice();
   };
   // Only the list that is written out is built; the other is only counted.
   const output = new CsvChunks(options.entriesPerFile);
