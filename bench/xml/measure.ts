@@ -82,7 +82,7 @@ function timePhases(text: string, bytes: Uint8Array): Promise<Record<string, num
   void doc;
   const parsed = time("parse and error check", () => parseSpreadsheet(decoded));
   if (!parsed.ok) throw new Error(parsed.problem);
-  time("rows and cells", () => readRows(parsed.sheet, { row: 0, cell: 0 }, Infinity, () => {}));
+  time("rows and cells", () => [...readRows(parsed.sheet, () => {})]);
   const start = performance.now();
   return processRows(parsed.sheet, options()).then(() => {
     phases["rows, debug text and chunks"] = performance.now() - start;

@@ -146,5 +146,5 @@ const steps = [
 for (const name of steps) console.log(`  ${name}: ${median(phases[name]).toFixed(1)} ms`);
 console.log(`longest task outside the parse: ${Math.round(median(times.longestTask))} ms`);
 const kept = historyKept ? "kept" : "refused: past the storage quota";
-console.log(`history write: ${median(times.historyWrite).toFixed(1)} ms (one setItem; ${kept})`);
+console.log(`history write: ${median(times.historyWrite).toFixed(1)} ms (${kept})`);
 console.log(`ratio: ${(card / parse).toFixed(2)}x (goal <= 1.3x)`);

@@ -17,13 +17,15 @@ export class CsvChunks {
   rowCount = 0;
   private readonly size: number;
   private parts: string[] = [];
+  // The current chunk's text from earlier slices.
+  private joined = "";
 
   constructor(entriesPerFile: number) {
     this.size = entriesPerFile <= 1 ? 1 : Math.ceil(entriesPerFile);
   }
 
   add(prefix: string, email: string): void {
-    if (this.parts.length === 0) this.parts.push(csvHeader + "\n");
+    if (this.parts.length === 0 && this.joined === "") this.parts.push(csvHeader + "\n");
     this.parts.push(prefix, escapeQuotes(email), '"\n');
     if (++this.rowCount % this.size === 0) this.flush();
   }
@@ -33,9 +35,18 @@ export class CsvChunks {
     return this.chunks;
   }
 
-  private flush(): void {
+  // Joins the current chunk's pieces so far, so that a chunk of very many rows is joined a slice
+  // at a time, never in one long task at the end.
+  joinSlice(): void {
     if (this.parts.length === 0) return;
-    this.chunks.push(this.parts.join(""));
+    this.joined += this.parts.join("");
     this.parts = [];
+  }
+
+  private flush(): void {
+    this.joinSlice();
+    if (this.joined === "") return;
+    this.chunks.push(this.joined);
+    this.joined = "";
   }
 }

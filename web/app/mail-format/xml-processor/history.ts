@@ -61,8 +61,28 @@ export function loadHistory(): XmlHistory {
   });
 }
 
-// Newest first; entries that are not history entries count towards the limit too.
+// The engine keeps at most 5 Mi characters of local storage for the application.
+const storageQuota = 5 * 1024 * 1024;
+
+// At least as long as the entry's stored text: its CSV texts and e-mails alone.
+function textLength(entry: XmlHistoryEntry): number {
+  let length = 0;
+  for (const chunk of entry.data) length += chunk.length;
+  if (Array.isArray(entry.processedEmails)) {
+    for (const email of entry.processedEmails as unknown[]) {
+      if (typeof email === "string") length += email.length;
+    }
+  }
+  return length;
+}
+
+// Newest first; entries that are not history entries count towards the limit too. An entry that
+// cannot fit is refused as the storage would refuse it, without building its stored text: for
+// a file of rows in rows that alone holds the page's thread for a quarter of a second.
 export function addToHistory(history: XmlHistory, entry: XmlHistoryEntry): XmlHistory {
+  if (textLength(entry) > storageQuota) {
+    throw new DOMException("The run is larger than the storage holds", "QuotaExceededError");
+  }
   const next = history.write([entry, ...history.records], { limit: historyLimit });
   // Wrong-form entries stored ahead of every entry keep their places and can fill the cap.
   if (!next.records.includes(entry)) throw new Error("No room left in the stored history");

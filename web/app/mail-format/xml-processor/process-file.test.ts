@@ -2,7 +2,7 @@ import { describe, expect, it, onTestFinished, vi } from "vitest";
 import { CsvChunks, csvField, csvPrefix } from "./csv";
 import { processFile } from "./process-file";
 import { processRows } from "./process-rows";
-import { extractEmails, parseSpreadsheet, readRows } from "./spreadsheet";
+import { extractEmails, parseSpreadsheet, readRows, type Sheet } from "./spreadsheet";
 import { fixtureFile, sheetText } from "./test-files";
 
 const options = { entriesPerFile: 50, onlyNew: true, known: new Set<string>() };
@@ -86,7 +86,7 @@ describe("processFile on a spreadsheet", () => {
 
   it("gives the same result when it hands the thread back between slices", async () => {
     let clock = 0;
-    vi.spyOn(performance, "now").mockImplementation(() => (clock += 100));
+    vi.spyOn(performance, "now").mockImplementation(() => (clock += 5));
     const progress = vi.fn();
     const doc = new DOMParser().parseFromString(sheetText(1500), "text/xml");
     const rows = {
@@ -95,8 +95,58 @@ describe("processFile on a spreadsheet", () => {
     };
     const sliced = await processRows(rows, options, progress);
     vi.restoreAllMocks();
-    expect(progress).toHaveBeenCalledWith(1024, 1500);
+    const done = progress.mock.calls.map(([rows]) => rows);
+    expect(done.length).toBeGreaterThan(100);
+    expect(done).toEqual([...done].sort((a, b) => a - b));
+    expect(progress).toHaveBeenLastCalledWith(expect.any(Number), 1500);
     expect(sliced).toEqual(await processRows(rows, options));
+  });
+});
+
+// Every row takes every cell beneath it, so a few kilobytes of these make thousands of rows.
+const nestedRows = (levels: number) =>
+  "<W>" +
+  Array.from({ length: levels }, (_, i) => `<Row><Cell>u${i}@x.example</Cell>`).join("") +
+  "</Row>".repeat(levels) +
+  "</W>";
+const nestedCells = (count: number) =>
+  "<W><Row><Cell>Firm</Cell>" +
+  Array.from({ length: count }, (_, i) => `<Cell>u${i}@x.example `).join("") +
+  "</Cell>".repeat(count) +
+  "</Row></W>";
+
+describe("processRows on rows in rows and cells in cells", () => {
+  it.each([
+    ["one row of cells, each in the one before", nestedCells(400)],
+    ["rows, each in the one before", nestedRows(150)],
+  ])("hands the thread back every few cells in %s, with the same result", async (_, text) => {
+    const doc = new DOMParser().parseFromString(text, "text/xml");
+    const sheet = {
+      rows: doc.getElementsByTagName("Row"),
+      cells: doc.getElementsByTagName("Cell"),
+    };
+    const whole = await processRows(sheet, options);
+
+    // A clock that a cell's text moves by 1 ms, and by nothing else.
+    let clock = 0;
+    vi.spyOn(performance, "now").mockImplementation(() => clock);
+    const { get } = Object.getOwnPropertyDescriptor(Node.prototype, "textContent")!;
+    vi.spyOn(Node.prototype, "textContent", "get").mockImplementation(function (this: Node) {
+      clock++;
+      return get!.call(this);
+    });
+    let sliceStart = 0;
+    let longest = 0;
+    const endSlice = () => {
+      longest = Math.max(longest, clock - sliceStart);
+      sliceStart = clock;
+    };
+    const sliced = await processRows(sheet, options, endSlice);
+    endSlice();
+    vi.restoreAllMocks();
+
+    expect(longest).toBeLessThanOrEqual(60);
+    expect(sliced).toEqual(whole);
   });
 });
 
@@ -247,6 +297,21 @@ describe("CsvChunks", () => {
     expect(sizes(lines(count, perFile))).toEqual(expected);
   });
 
+  it("gives the same chunks when their pieces are joined a slice at a time", () => {
+    const build = (joinAfter: number[]) => {
+      const chunks = new CsvChunks(4);
+      for (let i = 0; i < 10; i++) {
+        chunks.add(csvPrefix(`B${i}`), `e${i}@x.example`);
+        if (joinAfter.includes(i)) chunks.joinSlice();
+      }
+      return chunks.finish();
+    };
+    const whole = build([]);
+    expect(whole.map((chunk) => chunk.split("\n").length - 2)).toEqual([4, 4, 2]);
+    expect(build([0, 1, 2, 3, 4, 5, 6, 7, 8, 9])).toEqual(whole);
+    expect(build([1, 5, 8])).toEqual(whole);
+  });
+
   it("quotes fields with their quotes doubled, line breaks and formulas kept", () => {
     const chunks = new CsvChunks(50);
     chunks.add(csvPrefix('A\n"B"'), '"q"@x');
@@ -258,6 +323,18 @@ describe("CsvChunks", () => {
   });
 });
 
+// Each row's business name and e-mails; a row read a cell at a time is given as one.
+function rowsRead(sheet: Sheet): [string, string[]][] {
+  const rows: [string, string[]][] = [];
+  const reading = readRows(sheet, (name, emails) => {
+    const last = rows.at(-1);
+    if (last?.[0] === name) last[1].push(...emails);
+    else rows.push([name, [...emails]]);
+  });
+  while (!reading.next().done);
+  return rows;
+}
+
 describe("parseSpreadsheet", () => {
   it("takes only unprefixed Row and Cell elements, each cell under every Row above it", () => {
     const parsed = parseSpreadsheet(
@@ -268,11 +345,7 @@ describe("parseSpreadsheet", () => {
         "<row><Cell>L</Cell><Cell>l@x</Cell></row><Cell>Z</Cell><Cell>z@x</Cell></a>",
     );
     if (!parsed.ok) throw new Error(parsed.problem);
-    const visits: [string, string[]][] = [];
-    readRows(parsed.sheet, { row: 0, cell: 0 }, Infinity, (name, emails) =>
-      visits.push([name, [...emails]]),
-    );
-    expect(visits).toEqual([
+    expect(rowsRead(parsed.sheet)).toEqual([
       ["A", ["a@x"]],
       ["B", ["b@x", "c@x", "d@x"]],
       ["C", ["c@x"]],
@@ -313,10 +386,6 @@ describe("parseSpreadsheet", () => {
       `<W><Row><Cell>A</Cell><Cell>a@x</Cell></Row>${rows}<Row><Cell>Z</Cell><Cell>z@x</Cell></Row></W>`,
     );
     if (!parsed.ok) throw new Error(parsed.problem);
-    const visits: [string, string[]][] = [];
-    readRows(parsed.sheet, { row: 0, cell: 0 }, Infinity, (name, emails) =>
-      visits.push([name, [...emails]]),
-    );
-    expect(visits).toEqual([["A", ["a@x"]], ...expected, ["Z", ["z@x"]]]);
+    expect(rowsRead(parsed.sheet)).toEqual([["A", ["a@x"]], ...expected, ["Z", ["z@x"]]]);
   });
 });

@@ -1,5 +1,5 @@
 import { CsvChunks, csvPrefix } from "./csv";
-import { readRows, type Sheet, type SheetCursor } from "./spreadsheet";
+import { readRows, type Sheet } from "./spreadsheet";
 
 export type RunOptions = {
   entriesPerFile: number;
@@ -17,7 +17,6 @@ export type RunResult = {
 
 export type Progress = (done: number, total: number) => void;
 
-const sliceRows = 256;
 const sliceMs = 50;
 
 // Hands the thread back to the page between slices, so a large file shows progress.
@@ -31,13 +30,16 @@ export async function processRows(
   // What is known is what the history knows plus this file's e-mails so far: one set to grow.
   const history = options.known;
   const fileEmails = new Set<string>();
-  // Pieces joined once per slice and once at the end; a large sheet makes hundreds of thousands
-  // of them, and one join of them all would be one long task.
-  const debug = ["Existing emails before processing: " + history.size + "\n\n"];
-  let debugJoined = 0;
+  // Pieces joined once per slice; a large sheet makes hundreds of thousands of them, and one
+  // join of them all would be one long task. The slices' texts are added up, which the engine
+  // keeps as a chain until the text is read: rows in rows make a hundred megabytes of it, and
+  // joining those is one more long task, for a text that is read only when it is shown.
+  let debugText = "Existing emails before processing: " + history.size + "\n\n";
+  const debug: string[] = [];
   const joinSlice = () => {
-    debug.push(debug.splice(debugJoined).join(""));
-    debugJoined = debug.length;
+    debugText += debug.join("");
+    debug.length = 0;
+    output.joinSlice();
   };
   // Only the list that is written out is built; the other is only counted.
   const output = new CsvChunks(options.entriesPerFile);
@@ -64,21 +66,13 @@ export async function processRows(
 
   // Every slice, the parse's task included, ends within about `sliceMs`.
   let sliceStart = -Infinity;
-  const due = () => onProgress !== undefined && performance.now() - sliceStart > sliceMs;
-  const handBack = async () => {
+  const due = onProgress && (() => performance.now() - sliceStart > sliceMs);
+  const total = sheet.rows.length;
+  for (const done of readRows(sheet, visit, due)) {
+    joinSlice();
+    onProgress?.(done, total);
     await nextTask();
     sliceStart = performance.now();
-  };
-
-  const total = sheet.rows.length;
-  const cursor: SheetCursor = { row: 0, cell: 0 };
-  while (cursor.row < total) {
-    if (due()) {
-      joinSlice();
-      onProgress?.(cursor.row, total);
-      await handBack();
-    }
-    readRows(sheet, cursor, cursor.row + sliceRows, visit);
   }
 
   debug.push(
@@ -87,10 +81,11 @@ export async function processRows(
     "Total emails found in current file: " + allCount + "\n",
     "Total new unique emails: " + newCount + "\n",
   );
+  joinSlice();
   return {
     chunks: output.finish(),
     rowCount: output.rowCount,
-    debug: debug.join(""),
+    debug: debugText,
     fileEmails,
     newCount,
   };

@@ -46,9 +46,6 @@ export function extractEmails(cellText: string, into: string[] = []): string[] {
   return into;
 }
 
-// Where reading stopped: the next row, and the first cell that may still belong to it.
-export type SheetCursor = { row: number; cell: number };
-
 export type RowVisitor = (businessName: string, emails: readonly string[]) => void;
 
 const preceding = 2; // Node.DOCUMENT_POSITION_PRECEDING
@@ -88,18 +85,25 @@ function readPlainRow(
   return i;
 }
 
-// Reads rows up to `untilRow`, calling `visit` for each row that yields an e-mail (the list is
-// reused for the next row). A subtree is one unbroken run in document order, so one pass over
-// the document's cell list finds every row's cells; a cell list per row costs several times
-// the parse, and so does holding every cell's wrapper alive. The cell list is read up to the
-// first missing index, never counted: counting is one more walk of the whole document.
-export function readRows(sheet: Sheet, cursor: SheetCursor, untilRow: number, visit: RowVisitor) {
+const never = () => false;
+
+// Reads every row, calling `visit` with the e-mails of each row that yields one: all at once
+// for a row whose cells are its own children, a cell's at a time otherwise (the list is reused
+// afterwards). A subtree is one unbroken run in document order, so one pass over the document's
+// cell list finds every row's cells; a cell list per row costs several times the parse, and so
+// does holding every cell's wrapper alive. The cell list is read up to the first missing index,
+// never counted: counting is one more walk of the whole document.
+// Rows in rows and cells in cells make a small file into millions of e-mails, so the reading
+// pauses wherever `due` says, between rows and between the cells of a row, and yields the number
+// of rows read in full.
+export function* readRows(sheet: Sheet, visit: RowVisitor, due = never): Generator<number> {
   const { rows, cells } = sheet;
   const cellAt = (index: number) => cells[index] as Element | undefined;
-  const end = Math.min(untilRow, rows.length);
   const emails: string[] = [];
-  let next = cursor.cell;
-  for (let r = cursor.row; r < end; r++) {
+  const total = rows.length;
+  let next = 0;
+  for (let r = 0; r < total; r++) {
+    if (due()) yield r;
     const row = rows[r];
     const past = readPlainRow(row, cells, next, emails, visit);
     if (past >= 0) {
@@ -114,18 +118,20 @@ export function readRows(sheet: Sheet, cursor: SheetCursor, untilRow: number, vi
     if (cell && inRow(row, cell)) {
       // The business name is always the first cell; only later cells are searched.
       const nameCell = cell;
-      emails.length = 0;
+      let name: string | undefined;
       for (cell = cellAt(++i); cell && inRow(row, cell); cell = cellAt(++i)) {
         const text = cell.textContent ?? "";
-        if (text.includes("@")) extractEmails(text, emails);
+        if (text.includes("@")) {
+          emails.length = 0;
+          extractEmails(text, emails);
+          if (emails.length > 0) visit((name ??= (nameCell.textContent ?? "").trim()), emails);
+        }
+        if (due()) yield r;
       }
-      if (emails.length > 0) visit((nameCell.textContent ?? "").trim(), emails);
     }
     // A row nested in this one shares its cells; otherwise they are behind us for good.
-    if (!(r + 1 < rows.length && row.contains(rows[r + 1]))) next = i;
+    if (!(r + 1 < total && row.contains(rows[r + 1]))) next = i;
   }
-  cursor.row = end;
-  cursor.cell = next;
 }
 
 const errorNamespaces = new WeakMap<DOMParser, string | null>();

@@ -12,8 +12,7 @@ import { Input } from "@/components/ui/input";
 import { Label } from "@/components/ui/label";
 import { Switch } from "@/components/ui/switch";
 import { toast } from "@/lib/toast";
-import { cn } from "@/lib/utils";
-import { downloadColumns } from "./download-columns";
+import { DownloadButtons } from "./download-buttons";
 import { downloadBlob } from "./download";
 import {
   addToHistory,
@@ -178,13 +177,7 @@ export function XmlProcessor() {
           <div className="space-y-4 [container-type:inline-size]">
             <p>Processed data files: {results.chunks.length}</p>
             <p>Total emails processed: {results.rowCount}</p>
-            <div className={cn("grid gap-2", downloadColumns(results.chunks.length))}>
-              {results.chunks.map((_, index) => (
-                <Button key={index} onClick={() => void downloadCsvChunk(results.chunks, index)}>
-                  Download File {index + 1}
-                </Button>
-              ))}
-            </div>
+            <DownloadButtons chunks={results.chunks} onDownload={downloadCsvChunk} />
             <Button className="w-full" onClick={() => downloadChunksAsZip(results.chunks)}>
               Download All as ZIP
             </Button>
