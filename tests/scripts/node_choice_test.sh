@@ -58,19 +58,19 @@ expect "wanted with 18 first and 22.13 later" yes wanted "$work/18.20.4:$work/22
 mkdir -p "$work/broken"
 printf '#!/usr/bin/env quorvale-missing-node\n' >"$work/broken/npm"
 chmod +x "$work/broken/npm"
-apt_refuses() { return 1; }
 bootstrap_with() { # <PATH>
   (
-    quorvale_as_root() { apt_refuses; }
+    quorvale_as_root() { return 1; } # apt cannot help
     PATH="$1:/usr/bin:/bin" quorvale_node_bootstrap 2>"$work/bootstrap.err" >/dev/null
   )
 }
 expect "a broken npm is not taken" no bootstrap_with "$work/broken"
 expect "the refusal says what to do" yes grep -q "apt-get remove nodejs" "$work/bootstrap.err"
 
-printf '#!/bin/sh\necho 11.0.0\n' >"$work/empty/npm"
-chmod +x "$work/empty/npm"
-expect "an npm that runs is taken" yes bootstrap_with "$work/empty"
+mkdir -p "$work/runs"
+printf '#!/bin/sh\necho 11.0.0\n' >"$work/runs/npm"
+chmod +x "$work/runs/npm"
+expect "an npm that runs is taken" yes bootstrap_with "$work/runs"
 
 failing_install() {
   (
