@@ -8,6 +8,8 @@
 
 quorvale_node_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 quorvale_node_tools="$quorvale_node_root/.tools/node"
+# Where Debian's nodejs and npm put node and npm.
+quorvale_debian_bin=/usr/bin
 
 # What Vite 8, jsdom 29 and ESLint 10 accept: 20.19 or a later 20, 22.13 or a later 22, or 24
 # and later.
@@ -85,7 +87,7 @@ quorvale_node_bootstrap() {
   quorvale_as_root apt-get update
   if ! quorvale_as_root env DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends nodejs npm ||
-    ! quorvale_npm_runs /usr/bin/npm; then
+    ! quorvale_npm_runs "$quorvale_debian_bin/npm"; then
     local installed
     installed="$(dpkg-query -W -f='${Version}' nodejs 2>/dev/null || echo none)"
     echo "setup: no npm that runs, and apt-get could not install Debian's nodejs and npm (the" \
@@ -94,7 +96,7 @@ quorvale_node_bootstrap() {
       "or newer with its npm first on the PATH, and run again" >&2
     return 1
   fi
-  quorvale_bootstrap_npm=/usr/bin/npm
+  quorvale_bootstrap_npm="$quorvale_debian_bin/npm"
 }
 
 quorvale_node_install() {
