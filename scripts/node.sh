@@ -117,7 +117,8 @@ quorvale_node_bootstrap() {
   done < <(quorvale_path_npms)
   quorvale_bootstrap_npm=("$quorvale_debian_bin/node" "$quorvale_debian_bin/npm")
   if quorvale_npm_runs "${quorvale_bootstrap_npm[@]}"; then
-    [ -z "$broken" ] || echo "setup: the npm at $broken does not run: using Debian's"
+    [ -z "$broken" ] ||
+      echo "setup: the npm at $broken does not run: using ${quorvale_bootstrap_npm[*]}"
     return 0
   fi
   local why="" before

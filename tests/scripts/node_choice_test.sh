@@ -111,7 +111,8 @@ while IFS='|' read -r what folders apt before chosen said unsaid; do
     echo "wrong: $what: expected the npm $chosen, got $got"
     failures=$((failures + 1))
   fi
-  [ "$unsaid" = - ] || expect "$what: never says \"$unsaid\"" no grep -qF "$unsaid" "$work/bootstrap.out"
+  [ "$unsaid" = - ] ||
+    expect "$what: never says \"$unsaid\"" no grep -qF "$unsaid" "$work/bootstrap.out"
   # A failure ends with a line that says what to do next.
   [ "$chosen" != none ] || said_last "$what" "run scripts/setup.sh again" "$work/bootstrap.out"
   [ "$said" = - ] || said_last "$what" "${said//WORK/$work}" "$work/bootstrap.out"
