@@ -12,8 +12,10 @@
 //                                     middle by the XDND protocol; prints "accepted" and drops
 //                                     it, or prints "refused" and leaves
 //   x_window wheel <title> [ctrl]     turns the wheel up over its middle, with Ctrl held if asked
-//   x_window click <title> <x> <y>    presses and releases the left button at <x> <y> of its
-//                                     client area, as a mouse would
+//   x_window click <title> <x> <y> [button]
+//                                     presses and releases a button (1 left, the default; 2
+//                                     middle; 3 right) at <x> <y> of its client area, as a mouse
+//                                     would
 // Exits 1 when no such window appears within ten seconds.
 
 #include <X11/Xatom.h>
@@ -160,11 +162,11 @@ std::pair<int, int> point_at_middle(Display* display, Window window) {
   return point_at(display, window, attributes.width / 2, attributes.height / 2);
 }
 
-void click(Display* display, Window window, int x, int y) {
+void click(Display* display, Window window, int x, int y, unsigned int button) {
   point_at(display, window, x, y);
-  XTestFakeButtonEvent(display, 1, True, 0);
+  XTestFakeButtonEvent(display, button, True, 0);
   pause_briefly(display);
-  XTestFakeButtonEvent(display, 1, False, 0);
+  XTestFakeButtonEvent(display, button, False, 0);
   pause_briefly(display);
 }
 
@@ -263,12 +265,12 @@ int main(int argc, char** argv) {
   const bool known =
       (argc == 3 && (verb == "size" || verb == "props" || verb == "close" || verb == "count")) ||
       (argc >= 4 && verb == "keys") || (argc == 4 && verb == "drop") ||
-      (argc == 5 && verb == "click") ||
+      ((argc == 5 || argc == 6) && verb == "click") ||
       (verb == "wheel" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "ctrl")));
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_window size|props|close|count <title> | keys <title> <combo>... | "
-                 "wheel <title> [ctrl] | drop <title> <uri> | click <title> <x> <y>\n");
+                 "wheel <title> [ctrl] | drop <title> <uri> | click <title> <x> <y> [button]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -299,7 +301,8 @@ int main(int argc, char** argv) {
     wheel(display, window, argc == 4);
   } else if (verb == "click") {
     focus(display, window);
-    click(display, window, std::atoi(argv[3]), std::atoi(argv[4]));
+    click(display, window, std::atoi(argv[3]), std::atoi(argv[4]),
+          argc == 6 ? static_cast<unsigned int>(std::atoi(argv[5])) : 1);
   } else if (verb == "drop") {
     const int status = drop(display, window, argv[3]);
     XCloseDisplay(display);

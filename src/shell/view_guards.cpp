@@ -35,6 +35,17 @@ gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer) {
   return (event->state & GDK_CONTROL_MASK) != 0 && is_zoom_key(event->keyval);
 }
 
+// GTK names Shift+Tab ISO_Left_Tab, which the engine gives pages as the key "Unidentified", so
+// no page would see a Tab going backwards. The view's own handler runs after this one on the same
+// event and reads it as Tab with Shift, which also keeps the engine's backward focus move.
+gboolean name_backward_tab(GtkWidget*, GdkEventKey* event, gpointer) {
+  if (event->keyval == GDK_KEY_ISO_Left_Tab) {
+    event->keyval = GDK_KEY_Tab;
+    event->state |= GDK_SHIFT_MASK;
+  }
+  return FALSE;
+}
+
 gboolean on_scroll(GtkWidget*, GdkEventScroll* event, gpointer) {
   return (event->state & GDK_CONTROL_MASK) != 0;
 }
@@ -169,6 +180,8 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) 
 }  // namespace
 
 void install_view_guards(WebKitWebView* view, GtkWindow* window, const GuardOptions& options) {
+  g_signal_connect(view, "key-press-event", G_CALLBACK(name_backward_tab), nullptr);
+  g_signal_connect(view, "key-release-event", G_CALLBACK(name_backward_tab), nullptr);
   if (options.block_zoom) {
     auto* first_touch = new GdkEventSequence*(nullptr);
     g_signal_connect(view, "key-press-event", G_CALLBACK(on_key_press), nullptr);

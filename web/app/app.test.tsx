@@ -161,6 +161,27 @@ describe("hydration", () => {
     expect(errors).not.toHaveBeenCalled();
   });
 
+  // What a person sees: no script, style or hidden element. The calculator's panels are
+  // prerendered as placeholder cards that the client replaces, so their cards are set aside.
+  const visibleText = (body: HTMLElement) => {
+    const copy = body.cloneNode(true) as HTMLElement;
+    copy.querySelectorAll("script, style, template, [hidden]").forEach((e) => e.remove());
+    copy.querySelectorAll("[data-slot=card]").forEach((card) => {
+      if (card.textContent === "Loading..." || card.querySelector("input#width")) card.remove();
+    });
+    return copy.textContent.replace(/\s+/g, " ").trim();
+  };
+
+  it.each(routes.map((route) => [route.path, route] as const))(
+    "shows on %s before its scripts run the text it shows once hydrated",
+    async (_, route) => {
+      const before = visibleText(parse(await renderDocument(route, assets)).body);
+      expect(before).not.toBe("");
+      await hydrate(route);
+      expect(visibleText(document.body)).toBe(before);
+    },
+  );
+
   it("keeps the not-found title once hydrated", async () => {
     await hydrate(null);
     expect(document.title).toBe(NOT_FOUND_TITLE);

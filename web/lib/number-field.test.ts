@@ -51,6 +51,8 @@ describe("numberFieldText", () => {
     ["+8.43", "8.43"],
     ["7.", "7"],
     ["abc", ""],
+    ["1e400", ""],
+    ["-1e400x", ""],
   ])("%j -> %j", (text, shown) => {
     expect(numberFieldText(text)).toBe(shown);
   });

@@ -14,7 +14,9 @@ const fieldNumber = /^-?(?:\d+(?:\.\d+)?|\.\d+)(?:[eE][+-]?\d+)?$/;
 
 /** `text` as a number field can show it: itself, else the number it reads as, else nothing. */
 export function numberFieldText(text: string): string {
-  return fieldNumber.test(text) ? text : String(readLeadingNumber(text) ?? "");
+  const shown = fieldNumber.test(text) ? text : String(readLeadingNumber(text) ?? "");
+  // A number beyond the double range, such as 1e400, is none to the field either.
+  return Number.isFinite(Number(shown)) ? shown : "";
 }
 
 /** How a field enters its formula: a divisor must never become 0. */

@@ -45,6 +45,9 @@ function ContactCell({ employee }: { employee: EmployeeRecord }) {
   );
 }
 
+const departmentName = (department: string) =>
+  department === ALL_DEPARTMENTS ? "All Departments" : department;
+
 export default function EmployeeDirectoryPage() {
   const [search, setSearch] = useState("");
   const [department, setDepartment] = useState(ALL_DEPARTMENTS);
@@ -66,13 +69,13 @@ export default function EmployeeDirectoryPage() {
             />
             <Select value={department} onValueChange={setDepartment}>
               <SelectTrigger aria-label="Department" className="w-full sm:w-[180px]">
-                <SelectValue placeholder="Department" />
+                {/* Named here, not left to the chosen item, so the prerendered page shows it. */}
+                <SelectValue placeholder="Department">{departmentName(department)}</SelectValue>
               </SelectTrigger>
               <SelectContent>
-                <SelectItem value={ALL_DEPARTMENTS}>All Departments</SelectItem>
-                {departmentOptions.map((d) => (
+                {[ALL_DEPARTMENTS, ...departmentOptions].map((d) => (
                   <SelectItem key={d} value={d}>
-                    {d}
+                    {departmentName(d)}
                   </SelectItem>
                 ))}
               </SelectContent>

@@ -196,6 +196,8 @@ describe("ProRataCalculator on the page", () => {
     ["%2B8.43", "8.43", "$8.43"],
     ["8.430", "8.430", "$8.43"],
     ["abc", "", "$0.00"],
+    ["1e400", "", "$0.00"],
+    ["1e300", "1e300", "$1e+300"],
   ])("reads the query price %j as the field shows it", (price, shown, at24) => {
     openAt(`?product=T1250&price=${price}`);
     renderPage();

@@ -52,15 +52,24 @@ describe("DialogContent", () => {
     expect(screen.getByRole("button", { name: "Elsewhere" })).not.toHaveFocus();
   });
 
-  it("keeps focus in the panel after a right click on the overlay, and stays open", async () => {
-    const user = userEvent.setup();
-    render(<Opener />);
-    await user.click(screen.getByRole("button", { name: "Open" }));
-    const done = await screen.findByRole("button", { name: "Done" });
-    done.focus();
-    const overlay = document.querySelector("[data-slot=dialog-overlay]")!;
-    await user.pointer({ keys: "[MouseRight]", target: overlay });
-    expect(screen.getByRole("dialog")).toBeInTheDocument();
-    expect(done).toHaveFocus();
-  });
+  it.each([
+    ["the right button", "[MouseRight]", false],
+    ["the middle button", "[MouseMiddle]", false],
+    ["Control and the primary button", "[MouseLeft]", true],
+  ])(
+    "stays open, focus in the panel, after a press of %s on the overlay",
+    async (_, keys, ctrl) => {
+      const user = userEvent.setup();
+      render(<Opener />);
+      await user.click(screen.getByRole("button", { name: "Open" }));
+      const done = await screen.findByRole("button", { name: "Done" });
+      done.focus();
+      const overlay = document.querySelector("[data-slot=dialog-overlay]")!;
+      if (ctrl) await user.keyboard("{Control>}");
+      await user.pointer({ keys, target: overlay });
+      if (ctrl) await user.keyboard("{/Control}");
+      expect(screen.getByRole("dialog")).toBeInTheDocument();
+      expect(done).toHaveFocus();
+    },
+  );
 });

@@ -17,8 +17,8 @@ export function DialogOverlay({
   return (
     <DialogPrimitive.Overlay
       data-slot="dialog-overlay"
-      // A press that does not close the dialog (a right click) would otherwise take the focus out
-      // of the panel to the body, where the focus trap does not follow it.
+      // A press that does not close the dialog (any but a plain primary one) would otherwise take
+      // the focus out of the panel to the body, where the focus trap does not follow it.
       onMouseDown={(event) => {
         onMouseDown?.(event);
         event.preventDefault();
@@ -38,6 +38,7 @@ export function DialogContent({
   children,
   onOpenAutoFocus,
   onCloseAutoFocus,
+  onPointerDownOutside,
   ...props
 }: React.ComponentProps<typeof DialogPrimitive.Content>) {
   // The family has no trigger part for the primitive to return focus to, so focus goes back to
@@ -55,6 +56,12 @@ export function DialogContent({
     event.preventDefault();
     target.focus();
   };
+  // The primitive leaves the middle button to close the dialog; only a plain primary press does.
+  const closeOnPrimaryPress: typeof onPointerDownOutside = (event) => {
+    onPointerDownOutside?.(event);
+    const press = event.detail.originalEvent;
+    if (press.button !== 0 || press.ctrlKey) event.preventDefault();
+  };
   return (
     <DialogPortal>
       <DialogOverlay />
@@ -62,6 +69,7 @@ export function DialogContent({
         data-slot="dialog-content"
         onOpenAutoFocus={rememberOpener}
         onCloseAutoFocus={returnFocus}
+        onPointerDownOutside={closeOnPrimaryPress}
         className={cn(
           "fixed left-[50%] top-[50%] z-50 grid w-full max-w-lg translate-x-[-50%] translate-y-[-50%] gap-4 border bg-background p-6 shadow-lg duration-200 data-[state=open]:animate-in data-[state=closed]:animate-out data-[state=closed]:fade-out-0 data-[state=open]:fade-in-0 data-[state=closed]:zoom-out-95 data-[state=open]:zoom-in-95 data-[state=closed]:slide-out-to-left-1/2 data-[state=closed]:slide-out-to-top-[48%] data-[state=open]:slide-in-from-left-1/2 data-[state=open]:slide-in-from-top-[48%] sm:rounded-lg",
           className,
