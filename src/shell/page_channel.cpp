@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "shell/app_address.h"
 #include "shell/c_boundary.h"
-#include "shell/page_origin.h"
 
 namespace quorvale::shell {
 namespace {
@@ -56,7 +56,8 @@ gboolean answer_call(JSCValue* message, WebKitScriptMessageReply* reply,
   const std::string command = string_property(message, "cmd");
   const std::string key = string_property(message, "key");
   const char* page = webkit_web_view_get_uri(state.view);
-  const CallOrigin origin = origin_of_page(page != nullptr ? page : "");
+  const CallOrigin origin =
+      app_address(page != nullptr ? page : "") ? CallOrigin::Local : CallOrigin::Remote;
   if (key != state.invoke_key || !state.authority->allows(command, state.window_label, origin)) {
     refuse(reply);
     return TRUE;
