@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "manifest/app_commands.h"
 #include "shell/app_address.h"
 #include "shell/c_boundary.h"
 
@@ -62,7 +63,13 @@ gboolean answer_call(JSCValue* message, WebKitScriptMessageReply* reply,
     refuse(reply);
     return TRUE;
   }
-  // The grant covers the shell's core commands; no page of this application calls them, so
+  if (command == configured::kStorageHasRoomCommand) {
+    g_autoptr(JSCValue) room =
+        jsc_value_new_boolean(jsc_value_get_context(message), state.storage->has_room());
+    webkit_script_message_reply_return_value(reply, room);
+    return TRUE;
+  }
+  // The grant covers the shell's core commands too; no page of this application calls them, so
   // none is served.
   const std::string unavailable = command + " is not available";
   webkit_script_message_reply_return_error_message(reply, unavailable.c_str());
