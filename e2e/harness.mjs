@@ -21,7 +21,10 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
-import { toolsPasswordSetting } from "../web/scripts/tools-password-setting.mjs";
+import {
+  TOOLS_PASSWORD_FILE_ENV,
+  toolsPasswordSetting,
+} from "../web/scripts/tools-password-setting.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const webRequire = createRequire(path.join(here, "..", "web", "package.json"));
@@ -30,19 +33,20 @@ const webdriver = webRequire("selenium-webdriver");
 export const { By, Key, Origin } = webdriver;
 export const ORIGIN = "quorvale://localhost";
 
-// The identity comes from the top CMakeLists.txt, through the environment CTest and the bench_*
-// targets set. Run by hand, every variable missing is named at once.
-const identity = ["QUORVALE_IDENTIFIER", "QUORVALE_PRODUCT_NAME"];
-const unset = identity.filter((name) => !process.env[name]);
+// The identity comes from the top CMakeLists.txt and the tools password from the build's
+// configuration, through the environment CTest and the bench_* targets set. Run by hand, every
+// variable missing is named at once.
+const fromBuild = ["QUORVALE_IDENTIFIER", "QUORVALE_PRODUCT_NAME", TOOLS_PASSWORD_FILE_ENV];
+const unset = fromBuild.filter((name) => !process.env[name]);
 if (unset.length > 0) {
   throw new Error(
-    `${unset.join(" and ")} must be set as CTest sets them, to the identifier and the product ` +
-      "name of the top CMakeLists.txt (see e2e/README.md)",
+    `${unset.join(", ")} must be set as CTest sets them: to the identifier and the product ` +
+      "name of the top CMakeLists.txt and to the build's tools-password.json (see e2e/README.md)",
   );
 }
 export const IDENTIFIER = process.env.QUORVALE_IDENTIFIER;
 export const WINDOW_TITLE = process.env.QUORVALE_PRODUCT_NAME;
-// The tools password the front end was built with, read as the build reads it.
+// The tools password the build was configured with, read where the pages' export reads it.
 export const TOOLS_PASSWORD = toolsPasswordSetting();
 // The title of the page at "/": the real home page's, or the fixture site's when the
 // executable was linked with it.

@@ -1,7 +1,7 @@
 // The page's process can end under the window (a crash, the memory limit, a kill): the window
 // shows the route again with its records, and after a second end soon after, the application's
 // own page with "Reload" instead of loading in a loop; that page comes back whenever its own
-// process ends, so "Reload" never stops answering.
+// process ends, later each time while it keeps ending, and "Reload" never stops answering.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
@@ -32,6 +32,28 @@ function killPages(app) {
   assert.ok(pids.length > 0, "the app has a page process");
   for (const pid of pids) signalProcess(pid, "SIGKILL");
   return pids;
+}
+
+// Ends the app's page processes, each end 3 s after the one before; `endAndReattach` also waits
+// for the page that comes next and returns its address.
+function pageEnds(app) {
+  let lastEnd = 0;
+  const endPage = async () => {
+    await sleep(lastEnd + 3000 - Date.now());
+    const ended = killPages(app);
+    lastEnd = Date.now();
+    return ended;
+  };
+  const endAndReattach = async () => {
+    const ended = await endPage();
+    // A session opened while no page runs would drive nothing.
+    await waitFor(() => pageProcesses(app.pid).some((pid) => !ended.includes(pid)), {
+      what: "a new page process",
+    });
+    await app.reattach();
+    return app.loadedUrl();
+  };
+  return { endPage, endAndReattach };
 }
 
 const names = suppliers.map((supplier) => supplier.name);
@@ -86,19 +108,7 @@ test("a page process that ends twice in a row leaves the page with Reload, which
 
 test("a third end, the stopped page's own, shows that page again, and a real click on Reload brings the route back", async (t) => {
   const app = await openSuppliersWithRecords(t);
-  let lastEnd = 0;
-  // Each end comes once the page it ends has loaded, and 3 s after the one before.
-  const endPage = async () => {
-    await sleep(lastEnd + 3000 - Date.now());
-    const ended = killPages(app);
-    lastEnd = Date.now();
-    // A session opened while no page runs would drive nothing.
-    await waitFor(() => pageProcesses(app.pid).some((pid) => !ended.includes(pid)), {
-      what: "a new page process",
-    });
-    await app.reattach();
-    return app.loadedUrl();
-  };
+  const { endAndReattach: endPage } = pageEnds(app);
   assert.equal(await endPage(), `${ORIGIN}/suppliers`);
   assert.equal(await endPage(), `${STOPPED_PAGE}?route=/suppliers`);
   assert.equal(await endPage(), `${STOPPED_PAGE}?route=/suppliers`);
@@ -114,6 +124,31 @@ test("a third end, the stopped page's own, shows that page again, and a real cli
   await xWindow(app.display, "click", WINDOW_TITLE, ...middle);
   await app.waitForLoad(`${ORIGIN}/suppliers`);
   assert.deepEqual(await shownSuppliers(app), names);
+});
+
+test("a stopped page that keeps ending comes back later each time, and a press meanwhile loads the route at once", async (t) => {
+  const app = await openSuppliersWithRecords(t);
+  const { endPage, endAndReattach } = pageEnds(app);
+  assert.equal(await endAndReattach(), `${ORIGIN}/suppliers`);
+  assert.equal(await endAndReattach(), `${STOPPED_PAGE}?route=/suppliers`);
+  assert.equal(await endAndReattach(), `${STOPPED_PAGE}?route=/suppliers`);
+
+  // The second end of the stopped page waits twice as long as the first; a press through the
+  // X server in the window meanwhile, where "Reload" was, loads the route at once.
+  await endPage();
+  await waitFor(() => /showing it again in 2 s$/m.test(app.stderr()), { what: "the longer pause" });
+  const [width, height] = (await xWindow(app.display, "size")).trim().split(/\s+/).map(Number);
+  await xWindow(app.display, "click", WINDOW_TITLE, String(width >> 1), String(height >> 1));
+  await waitFor(() => pageProcesses(app.pid).length > 0, { what: "a new page process" });
+  await app.reattach();
+  assert.equal(await app.loadedUrl(), `${ORIGIN}/suppliers`);
+  // The pause was called off: the stopped page does not replace the route once it is over.
+  await sleep(3000);
+  assert.equal(await app.loadedUrl(), `${ORIGIN}/suppliers`);
+  assert.deepEqual(await shownSuppliers(app), names);
+  const pauses = [...app.stderr().matchAll(/showing it again in (\d+) s$/gm)].map((m) => m[1]);
+  assert.deepEqual(pauses, ["1", "2"]);
+  assert.match(app.stderr(), /^a press while the stopped page was away: loading \S+\/suppliers$/m);
 });
 
 test("the page with Reload goes back only to a path of the application", async (t) => {

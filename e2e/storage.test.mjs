@@ -1,7 +1,6 @@
 // Local storage lives in the user-data folder below $XDG_DATA_HOME and survives restarts.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
 import { mkdtemp, readFile, readdir, rm, stat, statfs, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
@@ -94,16 +93,6 @@ async function onDisk(folder, text) {
   );
 }
 
-// The page's global the host sets, named where the front end names it.
-const { diskFull: DISK_FULL_GLOBAL } = JSON.parse(
-  readFileSync(new URL("../web/lib/page-globals.json", import.meta.url), "utf8"),
-);
-
-const diskFull = (app, full) =>
-  waitFor(() => app.inPage((name, expected) => window[name] === expected, DISK_FULL_GLOBAL, full), {
-    what: `the page to learn that the disk is ${full ? "full" : "free"}`,
-  });
-
 const REFUSED = "Error: The change was not saved: the storage refused it.";
 const ADDED = "Supplier Added: The new supplier has been successfully added.";
 
@@ -118,25 +107,25 @@ test("a nearly full disk refuses writes as not saved, and once space returns wri
   assert.equal(await addSupplier(app, "Before Full"), ADDED);
   await waitFor(() => onDisk(profile.userDataFolder, "Before Full"), { what: "the write to land" });
 
-  // Filled to the last byte, as another program would; without the refusal the next add would
-  // show as saved and be gone after a restart.
+  // Filled to the last byte, as another program would, with the dialog filled in and its button
+  // pressed at once; without the refusal the add would show as saved and be gone after a
+  // restart.
   const filler = path.join(disk, "filler");
-  const { bavail, bsize } = await statfs(disk);
-  await writeFile(filler, Buffer.alloc(bavail * bsize)).catch((error) => {
-    if (error.code !== "ENOSPC") throw error; // the engine took a little meanwhile: full anyway
-  });
-  await diskFull(app, true);
-  assert.equal(await addSupplier(app, "While Full"), REFUSED);
+  const fillDisk = async () => {
+    const { bavail, bsize } = await statfs(disk);
+    await writeFile(filler, Buffer.alloc(bavail * bsize)).catch((error) => {
+      if (error.code !== "ENOSPC") throw error; // the engine took a little meanwhile: full anyway
+    });
+  };
+  assert.equal(await addSupplier(app, "While Full", { beforeSubmit: fillDisk }), REFUSED);
   assert.deepEqual(await namesShown(app, ["Before Full", "While Full"]), ["Before Full"]);
 
-  // A page loaded while the disk is full knows before its first write.
+  // A page loaded while the disk is full is refused from its first write.
   await app.openAt("/suppliers");
   await unlockSuppliers(app);
   assert.equal(await addSupplier(app, "After Reload"), REFUSED);
 
-  await rm(filler);
-  await diskFull(app, false);
-  assert.equal(await addSupplier(app, "After Freeing"), ADDED);
+  assert.equal(await addSupplier(app, "After Freeing", { beforeSubmit: () => rm(filler) }), ADDED);
 
   await app.restart();
   await app.openAt("/suppliers");

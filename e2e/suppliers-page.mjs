@@ -19,8 +19,9 @@ export const namesShown = (app, names) =>
   );
 
 // Adds a supplier through the dialog; returns the toast it raised as "title: description".
-// A refused add leaves the dialog open, so it is closed again.
-export async function addSupplier(app, name) {
+// A refused add leaves the dialog open, so it is closed again. `beforeSubmit` runs once the
+// dialog is filled, right before its button is pressed.
+export async function addSupplier(app, name, { beforeSubmit = async () => {} } = {}) {
   await app.inPage(() =>
     document.querySelectorAll('[data-slot="toast-close"]').forEach((button) => button.click()),
   );
@@ -33,7 +34,9 @@ export async function addSupplier(app, name) {
   const dialog = await waitForElement(app.driver, By.css('[role="dialog"]'));
   await dialog.findElement(By.css("#name")).sendKeys(name);
   await dialog.findElement(By.css("#contact")).sendKeys("Pat");
-  await dialog.findElement(By.xpath('.//button[normalize-space()="Add Supplier"]')).click();
+  const submit = await dialog.findElement(By.xpath('.//button[normalize-space()="Add Supplier"]'));
+  await beforeSubmit();
+  await submit.click();
   const toast = await waitFor(
     () =>
       app.inPage(() => {

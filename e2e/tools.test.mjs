@@ -107,8 +107,9 @@ test("a locked tile asks for the password and opens its tool without a full load
   assert.equal(await app.driver.getCurrentUrl(), `${ORIGIN}/`);
   assert.equal(await field.getAttribute("value"), "wrong");
 
-  await field.clear();
-  await field.sendKeys(TOOLS_PASSWORD, Key.ENTER);
+  // Erased as a person would, so the page's own state follows even for an empty password.
+  const erase = Array.from("wrong", () => Key.BACK_SPACE);
+  await field.sendKeys(...erase, TOOLS_PASSWORD, Key.ENTER);
   await at(app, "/time-tracking");
   await waitFor(
     async () => (await app.driver.findElements(By.css('[role="dialog"]'))).length === 0,

@@ -1,5 +1,7 @@
 #include "manifest/permission_authority.h"
 
+#include "manifest/app_commands.h"
+
 namespace quorvale {
 namespace {
 
@@ -52,7 +54,10 @@ Result<PermissionAuthority> build_permission_authority(std::string_view window_p
   if (!pattern) return pattern.error();
 
   CommandGrant allowed;
-  for (std::string& key : core_default_keys(catalogue)) {
+  std::vector<std::string> keys = core_default_keys(catalogue);
+  // The application's own commands, beside the core plugins' defaults.
+  keys.emplace_back(configured::kStorageHasRoomCommand);
+  for (std::string& key : keys) {
     GrantedCommand entry;
     entry.context = CallOrigin::Local;
     entry.windows.push_back(pattern.value());

@@ -61,8 +61,9 @@ class PermissionAuthority {
   std::map<std::string, ResolvedScope, std::less<>> global_scopes_;
 };
 
-// The catalogue and the grant of the core default sets to the windows that match
-// window_pattern, for local pages only. Fails when the pattern does not compile.
+// The catalogue and the grant of the core default sets and of the application's own commands to
+// the windows that match window_pattern, for local pages only. Fails when the pattern does not
+// compile.
 Result<PermissionAuthority> build_permission_authority(std::string_view window_pattern);
 
 }  // namespace quorvale

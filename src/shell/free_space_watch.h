@@ -13,7 +13,8 @@ namespace quorvale::shell {
 // The engine's quota is 5 Mi characters per origin (the application has one), kept as UTF-16: a
 // value that fills it takes 10 MiB in the database's journal, measured here, and as much again
 // in the database when the journal is folded in. 32 MiB holds that write twice over, with room
-// for the journal's own batch, so writes taken between two readings still reach the disk.
+// for the journal's own batch: the write a reading lets through and one still in the engine's
+// batch both reach the disk.
 inline constexpr std::uint64_t kStorageMargin = std::uint64_t{32} * 1024 * 1024;
 
 // The bytes this process may still write on the file system, or nothing when they are unknown.
@@ -26,7 +27,7 @@ using FreeSpaceQuery = std::function<std::optional<std::uint64_t>()>;
 
 class FreeSpaceWatch {
  public:
-  // Reads the free space once, so the first page already knows.
+  // Reads the free space once.
   explicit FreeSpaceWatch(FreeSpaceQuery query);
 
   [[nodiscard]] bool refused() const { return refused_; }

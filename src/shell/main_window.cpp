@@ -78,7 +78,7 @@ Result<WindowParts> create_main_window(const WindowInputs& inputs, void (*on_des
 
   g_autoptr(WebKitUserContentManager) content = webkit_user_content_manager_new();
   parts.channel = std::make_unique<ChannelState>(
-      ChannelState{inputs.authority, config.label, inputs.invoke_key, nullptr});
+      ChannelState{inputs.authority, config.label, inputs.invoke_key, nullptr, inputs.storage});
   install_page_channel(content, *parts.channel);
 
   g_autoptr(WebKitSettings) settings = view_settings(config);

@@ -28,6 +28,7 @@ struct WindowInputs {
   WebKitWebContext* context = nullptr;
   const PermissionAuthority* authority = nullptr;
   std::string invoke_key;
+  StorageRefusal* storage = nullptr;  // answers the pages before their writes
   bool automation = false;
 };
 

@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "manifest/app_commands.h"
+#include "shell/app_address.h"
 #include "shell/c_boundary.h"
-#include "shell/page_origin.h"
 
 namespace quorvale::shell {
 namespace {
@@ -56,12 +57,19 @@ gboolean answer_call(JSCValue* message, WebKitScriptMessageReply* reply,
   const std::string command = string_property(message, "cmd");
   const std::string key = string_property(message, "key");
   const char* page = webkit_web_view_get_uri(state.view);
-  const CallOrigin origin = origin_of_page(page != nullptr ? page : "");
+  const CallOrigin origin =
+      app_address(page != nullptr ? page : "") ? CallOrigin::Local : CallOrigin::Remote;
   if (key != state.invoke_key || !state.authority->allows(command, state.window_label, origin)) {
     refuse(reply);
     return TRUE;
   }
-  // The grant covers the shell's core commands; no page of this application calls them, so
+  if (command == configured::kStorageHasRoomCommand) {
+    g_autoptr(JSCValue) room =
+        jsc_value_new_boolean(jsc_value_get_context(message), state.storage->has_room());
+    webkit_script_message_reply_return_value(reply, room);
+    return TRUE;
+  }
+  // The grant covers the shell's core commands too; no page of this application calls them, so
   // none is served.
   const std::string unavailable = command + " is not available";
   webkit_script_message_reply_return_error_message(reply, unavailable.c_str());

@@ -1,12 +1,14 @@
 #pragma once
 // Scripts injected into every document and the page-to-host channel, which answers a call only
-// when the grant allows its command for the calling window and page origin.
+// when the grant allows its command for the calling window and page origin. Of the granted
+// commands only the application's own are served.
 
 #include <string>
 #include <string_view>
 
 #include "manifest/permission_authority.h"
 #include "shell/gtk_types.h"
+#include "shell/storage_refusal.h"
 
 namespace quorvale::shell {
 
@@ -18,6 +20,7 @@ struct ChannelState {
   std::string window_label;
   std::string invoke_key;
   WebKitWebView* view = nullptr;  // whose current page is the caller
+  StorageRefusal* storage = nullptr;
 };
 
 // Adds the injected scripts and registers the channel. `state` must outlive `manager`.

@@ -1,5 +1,6 @@
 #include "shell/page_recovery.h"
 
+#include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <chrono>
@@ -63,6 +64,32 @@ gboolean on_pause_over(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
+// A press in the window while the stopped page waits to come back is taken as its "Reload",
+// which the person may still see there: the route loads at once.
+gboolean reload_during_pause(Recovery& recovery) {
+  if (recovery.pending_show == 0) return FALSE;
+  g_source_remove(recovery.pending_show);
+  recovery.pending_show = 0;
+  const std::string target = reload_target(recovery.stopped_url);
+  std::fprintf(stderr, "a press while the stopped page was away: loading %s\n", target.c_str());
+  webkit_web_view_load_uri(recovery.view, target.c_str());
+  return TRUE;
+}
+
+gboolean on_button_press(GtkWidget*, GdkEventButton*, gpointer data) {
+  return at_c_boundary(
+      "the route could not be loaded", nullptr,
+      [&] { return reload_during_pause(*static_cast<Recovery*>(data)); }, [] { return FALSE; });
+}
+
+gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer data) {
+  if (event->keyval != GDK_KEY_Return && event->keyval != GDK_KEY_KP_Enter &&
+      event->keyval != GDK_KEY_space) {
+    return FALSE;
+  }
+  return on_button_press(nullptr, nullptr, data);
+}
+
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
   if (event == WEBKIT_LOAD_COMMITTED) static_cast<Recovery*>(data)->awaiting_stopped = false;
 }
@@ -72,9 +99,9 @@ void recover(WebKitWebView* view, WebKitWebProcessTerminationReason reason, Reco
   const DyingPage page = recovery.awaiting_stopped || is_stopped_page(shown)
                              ? DyingPage::StoppedPage
                              : DyingPage::Route;
-  const RestartAction action = recovery.policy.on_ended(RestartPolicy::Clock::now(), page);
+  const RestartDecision decision = recovery.policy.on_ended(RestartPolicy::Clock::now(), page);
   const char* why = reason_text(reason);
-  switch (action) {
+  switch (decision.action) {
     case RestartAction::ReloadRoute:
       std::fprintf(stderr, "the page's process ended (%s): loading %s again\n", why,
                    shown.empty() ? "the first page" : shown.c_str());
@@ -95,10 +122,10 @@ void recover(WebKitWebView* view, WebKitWebProcessTerminationReason reason, Reco
       if (is_stopped_page(shown)) recovery.stopped_url = shown;
       std::fprintf(
           stderr, "the page's process ended (%s) while showing %s: showing it again in %lld s\n",
-          why, recovery.stopped_url.c_str(), static_cast<long long>(kStoppedPagePause.count()));
+          why, recovery.stopped_url.c_str(), static_cast<long long>(decision.pause.count()));
       if (recovery.pending_show != 0) g_source_remove(recovery.pending_show);
       recovery.pending_show =
-          g_timeout_add(static_cast<unsigned>(std::chrono::milliseconds(kStoppedPagePause).count()),
+          g_timeout_add(static_cast<unsigned>(std::chrono::milliseconds(decision.pause).count()),
                         on_pause_over, &recovery);
       return;
   }
@@ -118,6 +145,8 @@ void install_page_recovery(WebKitWebView* view) {
                          [](gpointer data) { delete static_cast<Recovery*>(data); });
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), recovery);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_terminated), recovery);
+  g_signal_connect(view, "button-press-event", G_CALLBACK(on_button_press), recovery);
+  g_signal_connect(view, "key-press-event", G_CALLBACK(on_key_press), recovery);
 }
 
 }  // namespace quorvale::shell

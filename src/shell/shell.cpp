@@ -125,7 +125,7 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
   AutomationTarget automation_target{context.settings.identity.version, nullptr};
   if (automation) enable_automation(web_context, automation_target);
 
-  // Before the first page loads, so its first write already knows; gone before the context.
+  // Outlives the windows, whose pages ask it before each write.
   StorageRefusal storage_refusal(data_folder.value());
 
   LoopState loop;
@@ -135,14 +135,13 @@ Result<RunEnd> run(Builder builder, ApplicationContext context) {
     return setup_failed(std::move(error));
   };
   for (const WindowConfig* config : to_create) {
-    Result<WindowParts> parts =
-        create_main_window(WindowInputs{config, context.default_window_icon, web_context,
-                                        &context.permissions, builder.invoke_key, automation},
-                           on_window_destroyed, &loop);
+    Result<WindowParts> parts = create_main_window(
+        WindowInputs{config, context.default_window_icon, web_context, &context.permissions,
+                     builder.invoke_key, &storage_refusal, automation},
+        on_window_destroyed, &loop);
     if (!parts.ok()) return fail_setup(parts.error().message);
     ++loop.open_windows;
     if (automation_target.view == nullptr) automation_target.view = parts.value().view;
-    storage_refusal.attach(parts.value().view);
     navigate(parts.value(), first_url(config->url).value());
     windows.push_back(std::move(parts).value());
   }

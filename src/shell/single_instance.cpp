@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include <cstdio>
+
 namespace quorvale::shell {
 namespace {
 
@@ -27,7 +29,11 @@ SingleInstance::SingleInstance(const std::string& identifier, bool unique) {
   g_signal_connect(application, "activate", G_CALLBACK(on_activate), nullptr);
   g_autoptr(GError) error = nullptr;
   // A registration that fails leaves this process the first, as a missing session bus does.
-  if (!g_application_register(application, nullptr, &error)) return;
+  if (!g_application_register(application, nullptr, &error)) {
+    std::fprintf(stderr, "could not register %s as the running copy: %s\n", identifier.c_str(),
+                 error->message);
+    return;
+  }
   secondary_ = g_application_get_is_remote(application);
 }
 

@@ -1,37 +1,27 @@
 #pragma once
-// Tells every page, before its first write and again whenever it changes, whether the disk that
-// holds local storage is too full to take a write; the pages' storage then refuses each one.
+// Answers a page that is about to write local storage whether the disk that holds it has room;
+// the pages' storage refuses the write when it has not. Free space is read only when asked, so
+// an idle window never wakes for it.
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "shell/free_space_watch.h"
-#include "shell/gtk_types.h"
-#include "shell/held_ref.h"
 
 namespace quorvale::shell {
 
 class StorageRefusal {
  public:
-  // Reads the free space of `folder`'s file system now, then four times a second.
+  // Reads the free space of `folder`'s file system once, to say at start when it is low.
   explicit StorageRefusal(const std::string& folder);
-  ~StorageRefusal();
   StorageRefusal(const StorageRefusal&) = delete;
   StorageRefusal& operator=(const StorageRefusal&) = delete;
 
-  // Every document `view` loads from now on starts with the current state.
-  void attach(WebKitWebView* view);
+  // Reads the free space now; false while a write could not reach the disk.
+  bool has_room();
 
  private:
-  static int on_tick(void* self);
-  void publish();
-
   std::string folder_;
   FreeSpaceWatch watch_;
-  std::vector<HeldObject<WebKitWebView>> views_;
-  HeldUserScript script_;
-  unsigned timer_ = 0;
 };
 
 }  // namespace quorvale::shell

@@ -89,7 +89,7 @@ TEST(PermissionCatalogue, HasTheManifestsWithTheirSizes) {
                   "core:resources:default core:menu:default core:tray:default"));
 }
 
-TEST(PermissionGrant, GrantsTheCoreDefaultsToTheMainWindowOnly) {
+TEST(PermissionGrant, GrantsTheCoreDefaultsAndTheApplicationsOwnToTheMainWindowOnly) {
   struct Plugin {
     std::string_view name;
     std::string_view commands;
@@ -122,6 +122,7 @@ TEST(PermissionGrant, GrantsTheCoreDefaultsToTheMainWindowOnly) {
     }
   }
   ASSERT_EQ(expected.size(), 83u);
+  expected.insert("storage_has_room");  // the application's own
 
   const CommandGrant& grant = authority().allowed_commands();
   std::vector<std::string> keys;
@@ -170,6 +171,9 @@ TEST(PermissionAuthority, AllowsOnlyGrantedKeysFromLocalPagesOfTheMainWindow) {
       {"plugin:window|is_maximized", "main", CallOrigin::Local, true},
       {"plugin:window|internal_toggle_maximize", "main", CallOrigin::Local, true},
       {"plugin:app|version", "main", CallOrigin::Local, true},
+      {"storage_has_room", "main", CallOrigin::Local, true},
+      {"storage_has_room", "main", CallOrigin::Remote, false},
+      {"storage_has_room", "other", CallOrigin::Local, false},
       {"plugin:window|is_maximized", "main", CallOrigin::Remote, false},
       {"plugin:window|is_maximized", "other", CallOrigin::Local, false},
       {"plugin:window|is_maximized", "main2", CallOrigin::Local, false},

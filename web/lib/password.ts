@@ -1,5 +1,7 @@
 import * as toolsPassword from "virtual:tools-password";
 
+import { passwordInput } from "@/lib/password-input";
+
 export type PasswordDigest = { salt: string; iterations: number; digest: string };
 
 function hexToBytes(hex: string): Uint8Array<ArrayBuffer> {
@@ -18,9 +20,7 @@ export async function derivePasswordDigest(
   iterations: number,
 ): Promise<string> {
   const subtle = globalThis.crypto.subtle;
-  const key = await subtle.importKey("raw", new TextEncoder().encode(text), "PBKDF2", false, [
-    "deriveBits",
-  ]);
+  const key = await subtle.importKey("raw", passwordInput(text), "PBKDF2", false, ["deriveBits"]);
   const bits = await subtle.deriveBits(
     { name: "PBKDF2", hash: "SHA-256", salt: hexToBytes(salt), iterations },
     key,

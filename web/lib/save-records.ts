@@ -1,13 +1,19 @@
+import { confirmRoomToWrite } from "@/lib/storage";
 import type { StoredList } from "@/lib/stored-list";
 import { toast } from "@/lib/toast";
 
 /**
- * Writes the whole list before anything on screen changes. Returns the written list, or null
- * after telling the user that the change was not saved (storage full or unavailable).
+ * Asks the host for room, then writes the list `write` makes, before anything on screen changes;
+ * `write` runs after the answer, so it starts from the records as they are then. Returns the
+ * written list, or null after telling the user that the change was not saved (disk full, storage
+ * full or unavailable).
  */
-export function saveRecords<T>(list: StoredList<T>, next: readonly T[]): StoredList<T> | null {
+export async function saveRecords<T>(
+  write: () => StoredList<T> | null,
+): Promise<StoredList<T> | null> {
   try {
-    return list.write(next);
+    await confirmRoomToWrite();
+    return write();
   } catch (error) {
     console.error("Error saving records:", error);
     toast({

@@ -1,12 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import {
-  DISK_FULL_GLOBAL,
-  loadFromStorage,
-  removeFromStorage,
-  saveToStorage,
-  storeText,
-} from "@/lib/storage";
+import { confirmRoomToWrite, loadFromStorage, saveToStorage } from "@/lib/storage";
+import { standInHost } from "@/test/host-stand-in";
 
 beforeEach(() => localStorage.clear());
 afterEach(() => vi.restoreAllMocks());
@@ -56,22 +51,24 @@ describe("saveToStorage", () => {
   });
 });
 
-describe("while the host says the disk is full", () => {
-  afterEach(() => Reflect.deleteProperty(window, DISK_FULL_GLOBAL));
+describe("confirmRoomToWrite", () => {
+  let host: ReturnType<typeof standInHost> | null = null;
+  afterEach(() => host?.restore());
 
-  it.each<[string, () => void]>([
-    ["saveToStorage", () => saveToStorage("suppliers", [1, 2])],
-    ["storeText", () => storeText("suppliers", "[1,2]")],
-    ["removeFromStorage", () => removeFromStorage("suppliers")],
-  ])("%s is refused as a full quota is and leaves the stored text", (_, write) => {
-    localStorage.setItem("suppliers", "[1]");
-    Reflect.set(window, DISK_FULL_GLOBAL, true);
-    expect(write).toThrow(expect.objectContaining({ name: "QuotaExceededError" }));
-    expect(localStorage.getItem("suppliers")).toBe("[1]");
-    expect(loadFromStorage("suppliers", [])).toEqual([1]);
+  it("lets a write go ahead where no host answers", async () => {
+    await expect(confirmRoomToWrite()).resolves.toBeUndefined();
+  });
 
-    Reflect.set(window, DISK_FULL_GLOBAL, false);
-    write();
-    expect(localStorage.getItem("suppliers")).not.toBe("[1]");
+  it.each([
+    [true, undefined],
+    [false, "QuotaExceededError"],
+  ])("asks the host each time; its answer %s refuses with %s", async (room, refusal) => {
+    host = standInHost({ room });
+    for (let i = 0; i < 2; i++) {
+      const asked = confirmRoomToWrite();
+      if (refusal) await expect(asked).rejects.toMatchObject({ name: refusal });
+      else await expect(asked).resolves.toBeUndefined();
+    }
+    expect(host.asked).toEqual(["storage_has_room", "storage_has_room"]);
   });
 });

@@ -2,21 +2,24 @@
  * Local storage as JSON text. Both functions let failures reach the caller: a stored text that
  * is not JSON makes `loadFromStorage` throw, and a write the web view refuses makes
  * `saveToStorage` throw (the earlier value stays). Pages that keep lists use `@/lib/stored-list`,
- * which builds on these. Call them from effects and handlers, never while rendering.
+ * which builds on these. Call them from effects and handlers, never while rendering; every write
+ * waits for `confirmRoomToWrite` first.
  */
 
-import pageGlobals from "./page-globals.json";
+import hostCommands from "./host-commands.json";
+
+type HostInternals = { invoke?: (command: string) => Promise<unknown> };
 
 /**
- * The page's global the host sets before the page's own scripts run, and again whenever it
- * changes: true while the disk that holds local storage has too little room left to be sure of
- * a write. The web view would take the write into memory and lose it on its way to the disk, so
- * every write is refused then, as a full quota would refuse it.
+ * Resolves when the host has just read that the disk holding local storage has room for a
+ * write; rejects as a full quota would while it has not. The web view would take the write into
+ * memory and lose it on its way to a full disk, so the page asks before each write. Outside the
+ * application's window (a browser, the unit tests) there is no host and every write goes ahead.
  */
-export const DISK_FULL_GLOBAL = pageGlobals.diskFull;
-
-function refuseWhileDiskFull(): void {
-  if (Reflect.get(window, DISK_FULL_GLOBAL) === true) {
+export async function confirmRoomToWrite(): Promise<void> {
+  const host = Reflect.get(window, "__QUORVALE_INTERNALS__") as HostInternals | undefined;
+  if (typeof host?.invoke !== "function") return;
+  if ((await host.invoke(hostCommands.storageHasRoom)) !== true) {
     throw new DOMException("The disk that holds local storage is full", "QuotaExceededError");
   }
 }
@@ -34,12 +37,10 @@ export function saveToStorage(key: string, value: unknown): void {
 
 /** Stores `text` as it stands; refused like `saveToStorage`. */
 export function storeText(key: string, text: string): void {
-  refuseWhileDiskFull();
   window.localStorage.setItem(key, text);
 }
 
-/** Removes `key`; refused like a write, since the removal too has to reach the disk. */
+/** Removes `key`; refused like a write. */
 export function removeFromStorage(key: string): void {
-  refuseWhileDiskFull();
   window.localStorage.removeItem(key);
 }

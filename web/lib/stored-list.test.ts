@@ -1,6 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 
-import { DISK_FULL_GLOBAL } from "@/lib/storage";
 import { readStoredList } from "@/lib/stored-list";
 import { spyOnToast } from "@/test/toast-spy";
 
@@ -77,33 +76,31 @@ describe("readStoredList on unreadable text", () => {
     expect(onUnreadable).toHaveBeenCalledWith(expect.any(SyntaxError), backupKey);
   });
 
-  // The web view's own refusal, and the host's word that the disk is full.
-  it.each<[string, () => () => void]>([
-    [
-      "a full quota",
-      () => {
-        const setItem = vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
-          throw new DOMException("full", "QuotaExceededError");
-        });
-        return () => setItem.mockRestore();
-      },
-    ],
-    [
-      "a full disk",
-      () => {
-        Reflect.set(window, DISK_FULL_GLOBAL, true);
-        return () => Reflect.deleteProperty(window, DISK_FULL_GLOBAL);
-      },
-    ],
-  ])("refuses to overwrite text it could not back up under %s", (_, refuse) => {
+  it("refuses to overwrite text it could not back up under a full quota", () => {
     localStorage.setItem("quotes", "garbage");
-    const allow = refuse();
+    const setItem = vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+      throw new DOMException("full", "QuotaExceededError");
+    });
     const list = readStoredList("quotes", isRow);
-    allow();
+    setItem.mockRestore();
 
     expect(() => list.write([{ id: 1, name: "A" }])).toThrow();
     expect(localStorage.getItem("quotes")).toBe("garbage");
     expect(toastSpy.mock.calls[0][0].description).toMatch(/will not be saved/);
+  });
+
+  // The read's copy is made without asking the host, so a full disk may lose it on its way.
+  it("stores the backup again before its first write overwrites the damaged text", () => {
+    localStorage.setItem("quotes", "garbage");
+    const list = readStoredList("quotes", isRow);
+    const [backup] = backups("quotes");
+    localStorage.removeItem(backup);
+
+    const next = list.write([{ id: 1, name: "A" }]);
+    expect(localStorage.getItem(backup)).toBe("garbage");
+    localStorage.removeItem(backup);
+    next.write([]);
+    expect(backups("quotes")).toEqual([]);
   });
 
   it("starts empty without a warning when nothing is stored", () => {

@@ -3,6 +3,7 @@
  *
  *   const list = readStoredList("suppliers", isSupplierRecord);       // in an effect
  *   list.records                         // the entries that pass the guard, in stored order
+ *   await confirmRoomToWrite();          // from @/lib/storage, before every write
  *   const next = list.write([...list.records, added]);                // throws if refused
  *   setList(next);                       // update page state only after the write succeeded
  *   list.write(records, { limit: 10 })   // keep at most 10 stored entries, bad ones counted
@@ -13,7 +14,8 @@
  * text is reused, so reading the same damage again adds no copy) and the page starts from the
  * empty list; `onUnreadable(error, backupKey)` is told, by default a destructive toast. If the backup
  * itself cannot be written, `backupKey` is null and every write of that list throws, so the
- * only copy is never overwritten.
+ * only copy is never overwritten. The list's first write stores the backup again before it
+ * overwrites the key: the read's copy went ahead without asking the host for room.
  *
  * Entries of a readable list that fail the guard are hidden from `records` but kept, and written
  * back unchanged with every write: each stays right after the good record it followed (entries
@@ -139,14 +141,18 @@ function mergeSlots<T>(slots: Slot<T>[], next: readonly T[]): Slot<T>[] {
 
 // Slots are kept only while the list has bad entries; without any (the usual case) a write is the
 // records alone, with no merge that grows with the list.
+type Backup = { key: string; text: string };
+
 function makeList<T>(
   key: string,
   records: T[],
   slots: Slot<T>[] | null,
   blocked: Error | null,
+  backup: Backup | null = null,
 ): StoredList<T> {
   const store = (nextRecords: T[], nextSlots: Slot<T>[] | null) => {
     if (blocked) throw blocked;
+    if (backup) storeText(backup.key, backup.text);
     saveToStorage(key, nextSlots ? nextSlots.map((slot) => slot.value) : nextRecords);
     return makeList(key, nextRecords, nextSlots, null);
   };
@@ -204,5 +210,6 @@ export function readStoredList<T>(
     backupKey === null
       ? new Error(`Unreadable "${key}" could not be backed up; not overwriting it`)
       : null;
-  return makeList<T>(key, [], null, blocked);
+  const backup = backupKey === null || text === null ? null : { key: backupKey, text };
+  return makeList<T>(key, [], null, blocked, backup);
 }

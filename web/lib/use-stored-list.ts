@@ -8,13 +8,13 @@ const none: never[] = [];
 export type StoredListState<T> = {
   records: T[];
   /** Writes the list `change` makes of the stored records and says whether it was kept. */
-  update: (change: (records: T[]) => readonly T[]) => boolean;
+  update: (change: (records: T[]) => readonly T[]) => Promise<boolean>;
 };
 
 /**
  * A stored list read once per visit (in an effect, so even while the page is locked; a second
  * read would back damaged text up twice). `update` writes the whole list before the page's state
- * changes; it never changes identity, so rows that hold it re-render only when their record does.
+ * changes, once the host has said there is room; it never changes identity, so rows that hold it re-render only when their record does.
  */
 export function useStoredList<T>(key: string, isRecord: RecordGuard<T>): StoredListState<T> {
   const [list, setList] = React.useState<StoredList<T> | null>(null);
@@ -26,9 +26,11 @@ export function useStoredList<T>(key: string, isRecord: RecordGuard<T>): StoredL
     setList(current.current);
   }, [key, isRecord]);
 
-  const update = React.useCallback((change: (records: T[]) => readonly T[]) => {
-    const latest = current.current;
-    const written = latest && saveRecords(latest, change(latest.records));
+  const update = React.useCallback(async (change: (records: T[]) => readonly T[]) => {
+    const written = await saveRecords(() => {
+      const latest = current.current;
+      return latest && latest.write(change(latest.records));
+    });
     if (!written) return false;
     current.current = written;
     setList(written);

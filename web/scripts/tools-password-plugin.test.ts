@@ -1,5 +1,14 @@
 // @vitest-environment node
-import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
+import {
+  existsSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+  statSync,
+  writeFileSync,
+} from "node:fs";
+import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { describe, expect, it } from "vitest";
 
@@ -11,7 +20,7 @@ import {
 } from "./tools-password-plugin";
 import {
   DEFAULT_TOOLS_PASSWORD,
-  TOOLS_PASSWORD_ENV,
+  TOOLS_PASSWORD_FILE_ENV,
   toolsPasswordSetting,
 } from "./tools-password-setting.mjs";
 
@@ -24,10 +33,14 @@ function parseModule(source: string) {
   };
 }
 
-function loadThroughPlugin(env: string | undefined) {
-  const saved = process.env[TOOLS_PASSWORD_ENV];
-  if (env === undefined) delete process.env[TOOLS_PASSWORD_ENV];
-  else process.env[TOOLS_PASSWORD_ENV] = env;
+// The module the plugin gives when the build recorded `password`, or recorded none.
+function loadThroughPlugin(password: string | undefined) {
+  const saved = process.env[TOOLS_PASSWORD_FILE_ENV];
+  const folder = mkdtempSync(join(tmpdir(), "tools-password-"));
+  const file = join(folder, "tools-password.json");
+  writeFileSync(file, JSON.stringify({ password }));
+  if (password === undefined) delete process.env[TOOLS_PASSWORD_FILE_ENV];
+  else process.env[TOOLS_PASSWORD_FILE_ENV] = file;
   try {
     const plugin = toolsPasswordPlugin() as unknown as {
       resolveId: (id: string) => string | undefined;
@@ -37,8 +50,9 @@ function loadThroughPlugin(env: string | undefined) {
     expect(plugin.resolveId("./elsewhere")).toBeUndefined();
     return plugin.load(id!)!;
   } finally {
-    if (saved === undefined) delete process.env[TOOLS_PASSWORD_ENV];
-    else process.env[TOOLS_PASSWORD_ENV] = saved;
+    if (saved === undefined) delete process.env[TOOLS_PASSWORD_FILE_ENV];
+    else process.env[TOOLS_PASSWORD_FILE_ENV] = saved;
+    rmSync(folder, { recursive: true });
   }
 }
 
@@ -62,9 +76,9 @@ describe("tools password module", () => {
     expect(toolsPasswordModuleSource("Quill719!")).toBe(source);
   });
 
-  it("takes the password from the environment, empty meaning the default", () => {
+  it("takes the password the build recorded, an empty one too, else the default", () => {
     expect(loadThroughPlugin("Other#123")).toBe(toolsPasswordModuleSource("Other#123"));
-    expect(loadThroughPlugin("")).toBe(toolsPasswordModuleSource(DEFAULT_TOOLS_PASSWORD));
+    expect(loadThroughPlugin("")).toBe(toolsPasswordModuleSource(""));
     expect(loadThroughPlugin(undefined)).toBe(toolsPasswordModuleSource(DEFAULT_TOOLS_PASSWORD));
   });
 
@@ -81,9 +95,9 @@ describe("tools password module", () => {
     .filter((dir) => existsSync(dir));
 
   it.skipIf(exports.length === 0)("appears in no file of the built export", () => {
-    const secrets = [...new Set([toolsPasswordSetting(), DEFAULT_TOOLS_PASSWORD])].map((text) =>
-      Buffer.from(text, "utf8"),
-    );
+    const secrets = [...new Set([toolsPasswordSetting(), DEFAULT_TOOLS_PASSWORD])]
+      .filter((text) => text !== "")
+      .map((text) => Buffer.from(text, "utf8"));
     const leaks = exports.flatMap(filesBelow).filter((file) => {
       const bytes = readFileSync(file);
       return secrets.some((secret) => bytes.includes(secret));

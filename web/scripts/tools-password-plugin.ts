@@ -1,6 +1,6 @@
-import { pbkdf2Sync } from "node:crypto";
 import type { Plugin } from "vite";
 
+import { passwordDigest } from "./password-digest";
 import { toolsPasswordSetting } from "./tools-password-setting.mjs";
 
 // The tools password is a build setting; only its PBKDF2-SHA-256 digest reaches the pages.
@@ -12,13 +12,7 @@ export const TOOLS_PASSWORD_SALT = "415f39e1592ca50361929693f47fdabb";
 const RESOLVED_ID = `\0${TOOLS_PASSWORD_MODULE}`;
 
 export function toolsPasswordModuleSource(password: string): string {
-  const digest = pbkdf2Sync(
-    Buffer.from(password, "utf8"),
-    Buffer.from(TOOLS_PASSWORD_SALT, "hex"),
-    TOOLS_PASSWORD_ITERATIONS,
-    32,
-    "sha256",
-  ).toString("hex");
+  const digest = passwordDigest(password, TOOLS_PASSWORD_SALT, TOOLS_PASSWORD_ITERATIONS);
   return [
     `export const salt = ${JSON.stringify(TOOLS_PASSWORD_SALT)};`,
     `export const iterations = ${TOOLS_PASSWORD_ITERATIONS};`,

@@ -3,13 +3,11 @@
 //
 //   vi.mock("virtual:tools-password", async () =>
 //     (await import("@/test/password-fixture")).pinnedToolsPassword("Quill719!"));
-import { pbkdf2Sync } from "node:crypto";
-
 import type { PasswordDigest } from "@/lib/password";
+import { passwordDigest } from "@/scripts/password-digest";
 
 export function pinnedToolsPassword(password: string): PasswordDigest {
   const salt = "00112233445566778899aabbccddeeff";
   const iterations = 1000;
-  const digest = pbkdf2Sync(password, Buffer.from(salt, "hex"), iterations, 32, "sha256");
-  return { salt, iterations, digest: digest.toString("hex") };
+  return { salt, iterations, digest: passwordDigest(password, salt, iterations) };
 }

@@ -55,19 +55,19 @@ export default function QuotesPage() {
   const setField = (name: keyof QuoteForm, value: string) =>
     setForm((current) => ({ ...current, [name]: value }));
 
-  const handleAddQuote = () => {
+  const handleAddQuote = async () => {
     const quote = buildQuote(form, Date.now());
     if (!quote) {
       toast({ title: "Error", description: "Please fill in all fields", variant: "destructive" });
       return;
     }
-    if (!update((records) => [...records, quote])) return;
+    if (!(await update((records) => [...records, quote]))) return;
     setForm(emptyQuoteForm);
     toast({ title: "Quote Added", description: "The new quote has been successfully added." });
   };
 
   const addOnEnter = (event: React.KeyboardEvent<HTMLInputElement>) => {
-    if (event.key === "Enter") handleAddQuote();
+    if (event.key === "Enter") void handleAddQuote();
   };
 
   if (!unlocked) return <PasswordLock onUnlock={() => setUnlocked(true)} />;
@@ -119,7 +119,7 @@ export default function QuotesPage() {
               onKeyDown={addOnEnter}
             />
           </div>
-          <Button className="mt-4" onClick={handleAddQuote}>
+          <Button className="mt-4" onClick={() => void handleAddQuote()}>
             Add Quote
           </Button>
         </CardContent>

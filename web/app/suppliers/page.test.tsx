@@ -1,7 +1,8 @@
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from "vitest";
 
+import { standInHost } from "@/test/host-stand-in";
 import { bodyHeight, layOutRecordRows, renderedRowIndexes } from "@/test/record-table-layout";
 import { spyOnToast } from "@/test/toast-spy";
 
@@ -178,13 +179,14 @@ describe("SuppliersPage", () => {
     const user = await openPage(JSON.stringify([acme, bolt, cole]));
     const deleteOf = (row: number) =>
       within(bodyRows()[row]).getByRole("button", { name: "Delete" });
+    // Each delete waits for the host's answer before it writes.
     await user.click(deleteOf(0));
-    expect(deleteOf(0)).toHaveFocus();
+    await waitFor(() => expect(deleteOf(0)).toHaveFocus());
     expect(rowTexts().map((row) => row[0])).toEqual(["Bolt", "Cole"]);
     await user.click(deleteOf(1));
-    expect(deleteOf(0)).toHaveFocus();
+    await waitFor(() => expect(deleteOf(0)).toHaveFocus());
     await user.click(deleteOf(0));
-    expect(screen.getByRole("button", { name: "Add Supplier" })).toHaveFocus();
+    await waitFor(() => expect(screen.getByRole("button", { name: "Add Supplier" })).toHaveFocus());
   });
 
   it("gives focus back to the row's Edit after the dialog closes", async () => {
@@ -221,12 +223,21 @@ describe("SuppliersPage", () => {
     expect(JSON.parse(stored()!)).toEqual([7, { ...acme, name: "Acme Ltd" }, nameless]);
   });
 
-  describe("when the storage refuses the write", () => {
+  // The web view's own refusal, and the host's word that the disk is full.
+  describe.each<[string, () => void]>([
+    [
+      "the storage",
+      () => {
+        vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
+          throw new DOMException("full", "QuotaExceededError");
+        });
+      },
+    ],
+    ["the host", () => onTestFinished(standInHost({ room: false }).restore)],
+  ])("when %s refuses the write", (_, refuseWrites) => {
     const refuse = () => {
       toastSpy.mockClear();
-      vi.spyOn(Storage.prototype, "setItem").mockImplementation(() => {
-        throw new DOMException("full", "QuotaExceededError");
-      });
+      refuseWrites();
     };
     const notSaved = expect.objectContaining({ title: "Error", variant: "destructive" });
 
@@ -321,9 +332,9 @@ describe("SuppliersPage", () => {
       const { user, layout } = await openMany();
       layout.scrollTo(150 * ROW);
       await user.click(buttonOf(151, "Delete"));
+      await waitFor(() => expect(buttonOf(151, "Delete")).toHaveFocus());
       expect(JSON.parse(stored()!)).toHaveLength(299);
       expect(screen.getByRole("table")).toHaveAttribute("aria-rowcount", "300");
-      expect(buttonOf(151, "Delete")).toHaveFocus();
       expect(rowAt(151)!.cells[0]).toHaveTextContent("Supplier 152");
     });
   });

@@ -78,19 +78,21 @@ export default function SuppliersPage() {
   }, []);
 
   const handleDelete = React.useCallback(
-    (id: number) => {
+    async (id: number) => {
       // The next row takes the deleted one's place; without one, the previous row's is last.
-      let focusAt = -1;
+      // Set as the list is written, before the page shows the shorter list.
       const remove = (records: SupplierRecord[]) => {
         const next = records.filter((record) => record.id !== id);
-        focusAt = Math.min(
+        focusAfterDelete.current = Math.min(
           records.findIndex((record) => record.id === id),
           next.length - 1,
         );
         return next;
       };
-      if (!update(remove)) return;
-      focusAfterDelete.current = focusAt;
+      if (!(await update(remove))) {
+        focusAfterDelete.current = null;
+        return;
+      }
       toast({
         title: "Supplier Deleted",
         description: "The supplier has been successfully removed.",
@@ -99,7 +101,7 @@ export default function SuppliersPage() {
     [update],
   );
 
-  const handleSubmit = () => {
+  const handleSubmit = async () => {
     if (form.name === "" || form.contact === "") {
       toast({
         title: "Error",
@@ -113,14 +115,14 @@ export default function SuppliersPage() {
         records.map((record) =>
           record.id === editTarget.id ? editedSupplier(record, form) : record,
         );
-      if (!update(edit)) return;
+      if (!(await update(edit))) return;
       toast({
         title: "Supplier Updated",
         description: "The supplier has been successfully updated.",
       });
     } else {
       const added = newSupplier(form, Date.now());
-      if (!update((records) => [...records, added])) return;
+      if (!(await update((records) => [...records, added]))) return;
       toast({
         title: "Supplier Added",
         description: "The new supplier has been successfully added.",

@@ -26,7 +26,7 @@ export type SupplierDialogProps = {
   editing: boolean;
   form: SupplierForm;
   onFieldChange: (name: keyof SupplierForm, value: string) => void;
-  onSubmit: () => void;
+  onSubmit: () => Promise<void>;
 };
 
 export function SupplierDialog({
@@ -40,7 +40,7 @@ export function SupplierDialog({
   // The web view checks the e-mail field before this runs.
   const handleSubmit = (event: React.FormEvent<HTMLFormElement>) => {
     event.preventDefault();
-    onSubmit();
+    void onSubmit();
   };
 
   return (

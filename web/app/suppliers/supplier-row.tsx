@@ -12,7 +12,7 @@ export type SupplierRowProps = {
   index: number;
   measure: RecordRowPlace["measure"];
   onEdit: (record: SupplierRecord) => void;
-  onDelete: (id: number) => void;
+  onDelete: (id: number) => Promise<void>;
 };
 
 // Memoised: a change to one record, or typing in the dialog, re-renders no other row.
@@ -39,7 +39,7 @@ export const SupplierRow = React.memo(function SupplierRow({
             variant="ghost"
             size="sm"
             data-action="delete"
-            onClick={() => onDelete(record.id)}
+            onClick={() => void onDelete(record.id)}
           >
             <Trash2 className="h-4 w-4" />
             <span className="sr-only">Delete</span>

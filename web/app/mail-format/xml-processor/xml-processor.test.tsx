@@ -1,8 +1,8 @@
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { DISK_FULL_GLOBAL } from "@/lib/storage";
 import { toast } from "@/lib/toast";
+import { standInHost } from "@/test/host-stand-in";
 import { sheetText, fixtureFile } from "./test-files";
 import { XmlProcessor } from "./xml-processor";
 
@@ -269,11 +269,11 @@ describe("XmlProcessor", () => {
     await choose(sheetFile("one.xml", 1));
     await process();
     vi.spyOn(console, "error").mockImplementation(() => {});
-    Reflect.set(window, DISK_FULL_GLOBAL, true);
+    const host = standInHost({ room: false });
     try {
       await user.click(screen.getByRole("button", { name: "Clear History" }));
     } finally {
-      Reflect.deleteProperty(window, DISK_FULL_GLOBAL);
+      host.restore();
     }
     expect(toast).toHaveBeenLastCalledWith(
       failure("The history was not cleared: the storage refused it."),

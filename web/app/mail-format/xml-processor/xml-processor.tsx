@@ -11,6 +11,7 @@ import { Card, CardContent, CardHeader, CardTitle } from "@/components/ui/card";
 import { Input } from "@/components/ui/input";
 import { Label } from "@/components/ui/label";
 import { Switch } from "@/components/ui/switch";
+import { confirmRoomToWrite } from "@/lib/storage";
 import { toast } from "@/lib/toast";
 import { DownloadButtons } from "./download-buttons";
 import { downloadBlob } from "./download";
@@ -97,6 +98,7 @@ export function XmlProcessor() {
       const entry = makeHistoryEntry(new Date(), file.name, result.chunks, result.fileEmails);
       let next: XmlHistory;
       try {
+        await confirmRoomToWrite();
         next = addToHistory(historyRef.current ?? loadHistory(), entry);
       } catch (error) {
         console.error("Error processing XML:", error);
@@ -118,9 +120,10 @@ export function XmlProcessor() {
     }
   };
 
-  const clearAll = () => {
+  const clearAll = async () => {
     let cleared: XmlHistory;
     try {
+      await confirmRoomToWrite();
       cleared = clearHistory();
     } catch (error) {
       console.error("Error clearing history:", error);
@@ -141,7 +144,7 @@ export function XmlProcessor() {
       <CardHeader>
         <div className="flex items-center justify-between">
           <CardTitle>XML Processor</CardTitle>
-          <Button variant="outline" size="sm" onClick={clearAll}>
+          <Button variant="outline" size="sm" onClick={() => void clearAll()}>
             Clear History
           </Button>
         </div>
