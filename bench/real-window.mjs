@@ -6,7 +6,8 @@ import path from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
-const IDENTITY = ["QUORVALE_IDENTIFIER", "QUORVALE_PRODUCT_NAME"];
+// What the e2e harness itself needs of the build at import.
+const IDENTITY = ["QUORVALE_IDENTIFIER", "QUORVALE_PRODUCT_NAME", "QUORVALE_TOOLS_PASSWORD_FILE"];
 
 /**
  * Ends the bench before its first step when something it needs is missing, rather than minutes
