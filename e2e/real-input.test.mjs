@@ -175,43 +175,90 @@ test("after F8, Tab and Shift+Tab move through the toast and out of its list", a
   assert.equal((await where()).inRegion, false);
 });
 
-test("only a plain primary press on a dialog's overlay closes it, not the middle or right button", async (t) => {
-  const app = await openApp(t, { route: "/product-catalog" });
+// The catalog's product details, open and settled; answers whether a dialog is still open.
+async function openDetails(app) {
   const [name, , open] = dialogs[0];
+  await open(app);
   const isOpen = () => app.inPage(() => Boolean(document.querySelector('[role="dialog"]')));
-  const opened = async () => {
-    await open(app);
-    await waitFor(isOpen, { what: name });
-    await settled(app);
-  };
-  // The window's top-left corner lies under the overlay, clear of the panel. X numbers the
-  // buttons from 1, the page from 0; two frames after the page has the press, a dialog it
-  // closed is gone.
-  const pressCorner = async (button) => {
-    await app.inPage(() => {
-      if (window.pressed === undefined) {
-        addEventListener("pointerdown", (e) => window.pressed.push(e.button), true);
-      }
-      window.pressed = [];
-    });
-    await xWindow(app.display, "click", WINDOW_TITLE, "10", "10", button);
-    await waitFor(() => app.inPage((b) => window.pressed.includes(b), Number(button) - 1), {
-      what: `the page to see button ${button}`,
-    });
-    await app.inPage(
-      () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
-    );
-  };
+  await waitFor(isOpen, { what: name });
+  await settled(app);
+  return isOpen;
+}
 
-  await opened();
-  await pressCorner("2");
+// Presses `button` at the window's top-left corner, which lies under a dialog's overlay, clear of
+// its panel, and answers the `buttons` of the page's pointerdown for it. X numbers the buttons
+// from 1, the page from 0; two frames after the page has the press, a dialog it closed is gone.
+async function pressCorner(app, button) {
+  await app.inPage(() => {
+    if (window.pressed === undefined) {
+      addEventListener("pointerdown", (e) => window.pressed.push([e.button, e.buttons]), true);
+    }
+    window.pressed = [];
+  });
+  await xWindow(app.display, "click", WINDOW_TITLE, "10", "10", button);
+  const buttons = await waitFor(
+    () =>
+      app.inPage((b) => window.pressed.find(([button]) => button === b)?.[1], Number(button) - 1),
+    { what: `the page to see button ${button} go down` },
+  );
+  await app.inPage(
+    () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
+  );
+  return buttons;
+}
+
+test("only a plain primary press on a dialog's overlay closes it, not the middle button", async (t) => {
+  const app = await openApp(t, { route: "/product-catalog" });
+  const isOpen = await openDetails(app);
+  await pressCorner(app, "2");
   assert.ok(await isOpen(), "the middle button");
-  await pressCorner("1");
+  await pressCorner(app, "1");
   await waitFor(async () => !(await isOpen()), { what: "the dialog to close" });
+});
 
-  await opened();
-  await pressCorner("3");
-  // Its context menu takes the Escape that closes it; the page does not see that key.
-  await keys(app, "Escape");
-  assert.ok(await isOpen(), "the right button");
+// The right button comes up on its context menu, out of the engine's sight. The menu takes the
+// Escape or the click that closes it, and the page keeps its dialog; the page's next primary
+// press must still be a press of its own, not a second button held with the right one.
+const menuDismissals = [
+  ["Escape", (app) => keys(app, "Escape")],
+  [
+    "a click beside the menu",
+    async (app) => {
+      const [width, height] = (await xWindow(app.display, "size", WINDOW_TITLE)).split(" ");
+      await xWindow(app.display, "click", WINDOW_TITLE, String(width - 10), String(height - 10));
+    },
+  ],
+];
+
+test("the right button's menu leaves a dialog open, and one primary press after it closes the dialog", async (t) => {
+  const app = await openApp(t, { route: "/product-catalog" });
+  await app.inPage(() => {
+    window.ups = [];
+    addEventListener("pointerup", (e) => window.ups.push([e.button, e.buttons]), true);
+  });
+  // The page loses focus to the menu while it is up.
+  const menuUp = (up) =>
+    waitFor(() => app.inPage((up) => document.hasFocus() !== up, up), {
+      what: `the context menu to ${up ? "open" : "close"}`,
+    });
+  for (const [name, dismiss] of menuDismissals) {
+    const isOpen = await openDetails(app);
+    await app.inPage(() => (window.ups = []));
+    assert.equal(await pressCorner(app, "3"), 2, name);
+    await menuUp(true);
+    await dismiss(app);
+    await menuUp(false);
+    assert.ok(await isOpen(), name);
+    assert.equal(await pressCorner(app, "1"), 1, name);
+    await waitFor(async () => !(await isOpen()), { what: `the dialog to close after ${name}` });
+    await waitFor(() => app.inPage(() => window.ups.length >= 2), { what: "both buttons up" });
+    assert.deepEqual(
+      await app.inPage(() => window.ups),
+      [
+        [2, 0],
+        [0, 0],
+      ],
+      name,
+    );
+  }
 });

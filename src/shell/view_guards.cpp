@@ -10,6 +10,7 @@
 
 #include "shell/c_boundary.h"
 #include "shell/download_names.h"
+#include "shell/menu_release.h"
 
 namespace quorvale::shell {
 namespace {
@@ -182,6 +183,7 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) 
 void install_view_guards(WebKitWebView* view, GtkWindow* window, const GuardOptions& options) {
   g_signal_connect(view, "key-press-event", G_CALLBACK(name_backward_tab), nullptr);
   g_signal_connect(view, "key-release-event", G_CALLBACK(name_backward_tab), nullptr);
+  install_menu_release(view);
   if (options.block_zoom) {
     auto* first_touch = new GdkEventSequence*(nullptr);
     g_signal_connect(view, "key-press-event", G_CALLBACK(on_key_press), nullptr);

@@ -1,6 +1,6 @@
 #pragma once
 // What the web view must not do on its own: zoom the page, take dropped files, navigate to a
-// file or a mail address, or overwrite a file with a download. The view's key handling is also
+// file or a mail address, or overwrite a file with a download. The view's input handling is also
 // where the engine's input quirks are mended, once for every page.
 
 #include "shell/gtk_types.h"
