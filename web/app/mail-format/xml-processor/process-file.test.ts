@@ -114,11 +114,18 @@ const nestedCells = (count: number) =>
   Array.from({ length: count }, (_, i) => `<Cell>u${i}@x.example `).join("") +
   "</Cell>".repeat(count) +
   "</Row></W>";
+// The name cell holds every other cell: one cell holds all the e-mails that are new.
+const wideRow = (count: number) =>
+  "<W><Row><Cell>Firm" +
+  Array.from({ length: count }, (_, i) => `<Cell> ${i}@x.org`).join("") +
+  "</Cell>".repeat(count + 1) +
+  "</Row></W>";
 
 describe("processRows on rows in rows and cells in cells", () => {
   it.each([
     ["one row of cells, each in the one before", nestedCells(400)],
     ["rows, each in the one before", nestedRows(150)],
+    ["a row whose name cell holds the others", wideRow(400)],
   ])("hands the thread back every few cells in %s, with the same result", async (_, text) => {
     const doc = new DOMParser().parseFromString(text, "text/xml");
     const sheet = {
@@ -127,9 +134,14 @@ describe("processRows on rows in rows and cells in cells", () => {
     };
     const whole = await processRows(sheet, options);
 
-    // A clock that a cell's text moves by 1 ms, and by nothing else.
+    // A clock that a cell's text and a CSV line each move by 1 ms, and nothing else.
     let clock = 0;
     vi.spyOn(performance, "now").mockImplementation(() => clock);
+    const { add } = CsvChunks.prototype;
+    vi.spyOn(CsvChunks.prototype, "add").mockImplementation(function (this: CsvChunks, ...line) {
+      clock++;
+      add.apply(this, line);
+    });
     const { get } = Object.getOwnPropertyDescriptor(Node.prototype, "textContent")!;
     vi.spyOn(Node.prototype, "textContent", "get").mockImplementation(function (this: Node) {
       clock++;
@@ -145,7 +157,7 @@ describe("processRows on rows in rows and cells in cells", () => {
     endSlice();
     vi.restoreAllMocks();
 
-    expect(longest).toBeLessThanOrEqual(60);
+    expect(longest).toBeLessThanOrEqual(100);
     expect(sliced).toEqual(whole);
   });
 });
@@ -323,13 +335,13 @@ describe("CsvChunks", () => {
   });
 });
 
-// Each row's business name and e-mails; a row read a cell at a time is given as one.
+// Each row's business name and e-mails.
 function rowsRead(sheet: Sheet): [string, string[]][] {
   const rows: [string, string[]][] = [];
-  const reading = readRows(sheet, (name, emails) => {
+  const reading = readRows(sheet, (name, email) => {
     const last = rows.at(-1);
-    if (last?.[0] === name) last[1].push(...emails);
-    else rows.push([name, [...emails]]);
+    if (last?.[0] === name) last[1].push(email);
+    else rows.push([name, [email]]);
   });
   while (!reading.next().done);
   return rows;

@@ -46,7 +46,7 @@ export function extractEmails(cellText: string, into: string[] = []): string[] {
   return into;
 }
 
-export type RowVisitor = (businessName: string, emails: readonly string[]) => void;
+export type RowVisitor = (businessName: string, email: string) => void;
 
 const preceding = 2; // Node.DOCUMENT_POSITION_PRECEDING
 
@@ -55,13 +55,12 @@ const inRow = (row: Element, cell: Element) => cell.parentNode === row || row.co
 
 // Reads one row whose cells are exactly its own element children, next in the document's cell
 // list from `first`: the common shape, read by walking the children. Gives the index just past
-// its cells, or -1 when the row has another shape (and nothing was visited).
+// its cells with their e-mails in `emails`, or -1 when the row has another shape.
 function readPlainRow(
   row: Element,
   cells: HTMLCollectionOf<Element>,
   first: number,
   emails: string[],
-  visit: RowVisitor,
 ): number {
   const nameCell = row.firstElementChild;
   if (nameCell === null || cells[first] !== nameCell) return -1;
@@ -81,21 +80,34 @@ function readPlainRow(
       if (row.contains(after)) return -1;
     }
   }
-  if (emails.length > 0) visit(nameCell.textContent.trim(), emails);
   return i;
 }
 
 const never = () => false;
 
-// Reads every row, calling `visit` with the e-mails of each row that yields one: all at once
-// for a row whose cells are its own children, a cell's at a time otherwise (the list is reused
-// afterwards). A subtree is one unbroken run in document order, so one pass over the document's
+// A cell can hold thousands of e-mails, each a line as long as a wide row's name: a pause may
+// come every few of them.
+function* visitEach(
+  name: string,
+  emails: readonly string[],
+  visit: RowVisitor,
+  due: () => boolean,
+  row: number,
+): Generator<number> {
+  for (let e = 0; e < emails.length; e++) {
+    visit(name, emails[e]);
+    if (e % 64 === 63 && due()) yield row;
+  }
+}
+
+// Reads every row, calling `visit` with each e-mail and its row's business name, in order. A
+// subtree is one unbroken run in document order, so one pass over the document's
 // cell list finds every row's cells; a cell list per row costs several times the parse, and so
 // does holding every cell's wrapper alive. The cell list is read up to the first missing index,
 // never counted: counting is one more walk of the whole document.
 // Rows in rows and cells in cells make a small file into millions of e-mails, so the reading
-// pauses wherever `due` says, between rows and between the cells of a row, and yields the number
-// of rows read in full.
+// pauses wherever `due` says, between rows, between the cells of a row and within a cell's
+// e-mails, and yields the number of rows read in full.
 export function* readRows(sheet: Sheet, visit: RowVisitor, due = never): Generator<number> {
   const { rows, cells } = sheet;
   const cellAt = (index: number) => cells[index] as Element | undefined;
@@ -105,8 +117,10 @@ export function* readRows(sheet: Sheet, visit: RowVisitor, due = never): Generat
   for (let r = 0; r < total; r++) {
     if (due()) yield r;
     const row = rows[r];
-    const past = readPlainRow(row, cells, next, emails, visit);
+    const past = readPlainRow(row, cells, next, emails);
     if (past >= 0) {
+      if (emails.length > 0)
+        yield* visitEach(cellAt(next)!.textContent.trim(), emails, visit, due, r);
       next = past;
       continue;
     }
@@ -124,7 +138,8 @@ export function* readRows(sheet: Sheet, visit: RowVisitor, due = never): Generat
         if (text.includes("@")) {
           emails.length = 0;
           extractEmails(text, emails);
-          if (emails.length > 0) visit((name ??= (nameCell.textContent ?? "").trim()), emails);
+          name ??= (nameCell.textContent ?? "").trim();
+          yield* visitEach(name, emails, visit, due, r);
         }
         if (due()) yield r;
       }
