@@ -30,15 +30,6 @@ function downloadCsvChunk(chunks: readonly string[], index: number) {
   downloadBlob(new Blob([chunks[index]], { type: "text/csv" }), chunkFileName(index));
 }
 
-function downloadChunksAsZip(chunks: readonly string[]) {
-  try {
-    downloadBlob(zipChunks(chunks, new Date()), zipName);
-  } catch (error) {
-    // The archive's format has no room for so many files or bytes.
-    failed(error instanceof Error ? error.message : String(error));
-  }
-}
-
 type Results = { chunks: string[]; rowCount: number };
 const noResults: Results = { chunks: [], rowCount: 0 };
 
@@ -65,6 +56,9 @@ export function XmlProcessor() {
   // eslint-disable-next-line react-hooks/refs -- read only by runs that finish after this render
   historyRef.current = history;
   const runningRef = React.useRef(false);
+  // One archive is built at a time; a click meanwhile starts no other.
+  const [zipping, setZipping] = React.useState(false);
+  const zippingRef = React.useRef(false);
 
   // eslint-disable-next-line react-hooks/set-state-in-effect -- storage exists only after hydration
   React.useEffect(() => setHistory(loadHistory()), []);
@@ -115,6 +109,21 @@ export function XmlProcessor() {
       runningRef.current = false;
       setRunning(false);
       setProgress(null);
+    }
+  };
+
+  const downloadChunksAsZip = async (chunks: readonly string[]) => {
+    if (zippingRef.current) return;
+    zippingRef.current = true;
+    setZipping(true);
+    try {
+      downloadBlob(await zipChunks(chunks, new Date()), zipName);
+    } catch (error) {
+      // The archive's format has no room for so many files or bytes.
+      failed(error instanceof Error ? error.message : String(error));
+    } finally {
+      zippingRef.current = false;
+      setZipping(false);
     }
   };
 
@@ -178,7 +187,11 @@ export function XmlProcessor() {
             <p>Processed data files: {results.chunks.length}</p>
             <p>Total emails processed: {results.rowCount}</p>
             <DownloadButtons chunks={results.chunks} onDownload={downloadCsvChunk} />
-            <Button className="w-full" onClick={() => downloadChunksAsZip(results.chunks)}>
+            <Button
+              className="w-full"
+              disabled={zipping}
+              onClick={() => void downloadChunksAsZip(results.chunks)}
+            >
               Download All as ZIP
             </Button>
           </div>
@@ -198,7 +211,8 @@ export function XmlProcessor() {
                   <Button
                     size="sm"
                     className="mt-2"
-                    onClick={() => downloadChunksAsZip(entry.data)}
+                    disabled={zipping}
+                    onClick={() => void downloadChunksAsZip(entry.data)}
                   >
                     Download All
                   </Button>
