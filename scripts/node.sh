@@ -4,13 +4,15 @@
 # the Node.js binary for this machine; npm is always the pinned one there, since the front end's
 # lock file wants npm 11. Both are checked against the integrity that scripts/node's lock file
 # records. Nothing outside the repository changes, except Debian's nodejs and npm when the
-# machine has no npm at all to start the install with.
+# machine has no npm that runs to start the install with.
 
 quorvale_node_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 quorvale_node_tools="$quorvale_node_root/.tools/node"
+# Where Debian's nodejs and npm put node and npm.
+quorvale_debian_bin=/usr/bin
 
-# What Vite 8, jsdom 29 and ESLint 10 accept: 20.19 or a later 20, 22.13 or a later 22, or 24
-# and later.
+# What Vite 8, jsdom 29 and ESLint 10 accept.
+quorvale_node_rule="Node.js 20.19 or a later 20, 22.13 or a later 22, or 24 or newer"
 quorvale_node_suitable() {
   local version major minor
   version="$("$1" -p 'process.versions.node' 2>/dev/null)" || return 1
@@ -66,35 +68,83 @@ quorvale_node_installed() {
 }
 
 # An npm that runs: one whose `node` is missing fails only once it is used.
-quorvale_npm_runs() {
-  "$1" --version >/dev/null 2>&1
+quorvale_npm_runs() { # <command...>
+  "$@" --version >/dev/null 2>&1
 }
 
-# The npm to start the install with, in quorvale_bootstrap_npm: the PATH's when it runs, else
-# Debian's, installing Debian's nodejs and npm for it.
+# Every npm on the PATH, in its order, each file once.
+quorvale_path_npms() {
+  local folder seen=" " real
+  local -a folders
+  IFS=: read -ra folders <<<"$PATH"
+  for folder in "${folders[@]}"; do
+    [ -n "$folder" ] && [ -f "$folder/npm" ] && [ -x "$folder/npm" ] || continue
+    real="$(readlink -f "$folder/npm")"
+    [[ "$seen" == *" $real "* ]] && continue
+    seen="$seen$real "
+    echo "$folder/npm"
+  done
+}
+
+quorvale_installed_nodejs() {
+  local status version
+  read -r _ _ status version < <(dpkg-query -W -f='${Status} ${Version}\n' nodejs 2>/dev/null) ||
+    return 1
+  [ "$status" = installed ] && echo "$version"
+}
+
+# The end of every failure's line: the ways out given, or a suitable Node.js first on the PATH.
+quorvale_node_next_step() { # [<way out>...]
+  local way out=""
+  for way in "$@" "put $quorvale_node_rule with its npm first on the PATH"; do
+    out="${out:+$out, or }$way"
+  done
+  echo "$out, and run scripts/setup.sh again"
+}
+
+# The npm to start the install with, in quorvale_bootstrap_npm (a command): the first on the PATH
+# that runs, else Debian's, installing Debian's nodejs and npm for it. Debian's npm is run by
+# Debian's node, since its `#!/usr/bin/env node` would take the PATH's.
 quorvale_node_bootstrap() {
-  local found
-  found="$(command -v npm 2>/dev/null)" || found=""
-  if [ -n "$found" ] && quorvale_npm_runs "$found"; then
-    quorvale_bootstrap_npm="$found"
+  local npm broken="" mend=()
+  while IFS= read -r npm; do
+    if quorvale_npm_runs "$npm"; then
+      quorvale_bootstrap_npm=("$npm")
+      [ -z "$broken" ] || echo "setup: the npm at $broken does not run: using $npm"
+      return 0
+    fi
+    broken="${broken:+$broken and at }$npm"
+  done < <(quorvale_path_npms)
+  quorvale_bootstrap_npm=("$quorvale_debian_bin/node" "$quorvale_debian_bin/npm")
+  if quorvale_npm_runs "${quorvale_bootstrap_npm[@]}"; then
+    [ -z "$broken" ] ||
+      echo "setup: the npm at $broken does not run: using ${quorvale_bootstrap_npm[*]}"
     return 0
   fi
-  local why=""
-  [ -z "$found" ] || why=" (the npm at $found does not run)"
-  echo "setup: installing Debian's nodejs and npm, only to install the project's own$why"
-  quorvale_as_root apt-get update
-  if ! quorvale_as_root env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y --no-install-recommends nodejs npm ||
-    ! quorvale_npm_runs /usr/bin/npm; then
-    local installed
-    installed="$(dpkg-query -W -f='${Version}' nodejs 2>/dev/null || echo none)"
-    echo "setup: no npm that runs, and apt-get could not install Debian's nodejs and npm (the" \
-      "nodejs package installed now is version $installed, not Debian's own): remove it" \
-      "(apt-get remove nodejs) or put Node.js 20.19 or a later 20, 22.13 or a later 22, or 24" \
-      "or newer with its npm first on the PATH, and run again" >&2
+  local why="" before
+  if [ -n "$broken" ]; then
+    why=" (the npm at $broken does not run)"
+    mend=("mend or remove the npm at $broken, which does not run")
+  fi
+  echo "setup: installing Debian's nodejs and npm, only to install the project's own$why; on a" \
+    "fresh Debian 12 some 355 packages and 147 MB, which stay installed"
+  before="$(quorvale_installed_nodejs)" || before=""
+  if ! { quorvale_as_root apt-get update &&
+    quorvale_as_root env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y --no-install-recommends nodejs npm; }; then
+    if [ -n "$before" ]; then
+      local stands="remove the nodejs package installed before, version $before, if it is not"
+      mend+=("$stands Debian's own and stands in apt's way (apt-get remove nodejs)")
+    fi
+    echo "setup: no npm that runs, and apt-get could not install Debian's nodejs and npm (its" \
+      "message is above): $(quorvale_node_next_step "${mend[@]}")" >&2
     return 1
   fi
-  quorvale_bootstrap_npm=/usr/bin/npm
+  if ! quorvale_npm_runs "${quorvale_bootstrap_npm[@]}"; then
+    echo "setup: Debian's npm does not run (${quorvale_bootstrap_npm[*]} --version fails):" \
+      "$(quorvale_node_next_step "${mend[@]}")" >&2
+    return 1
+  fi
 }
 
 quorvale_node_install() {
@@ -103,8 +153,7 @@ quorvale_node_install() {
   if quorvale_node_wanted; then
     if ! platform="$(quorvale_node_platform)"; then
       echo "setup: found $found, and the project provides Node.js for x64 and arm64 only, not" \
-        "$(uname -m): put Node.js 20.19 or a later 20, 22.13 or a later 22, or 24 or newer on" \
-        "the PATH" >&2
+        "$(uname -m): $(quorvale_node_next_step)" >&2
       return 1
     fi
     echo "setup: installing Node.js $(quorvale_node_pinned "node-linux-$platform") and npm" \
@@ -119,10 +168,11 @@ quorvale_node_install() {
   rm -rf "$next"
   mkdir -p "$next"
   cp "$quorvale_node_root"/scripts/node/{package.json,package-lock.json,.npmrc} "$next/"
-  if ! (cd "$next" && "$quorvale_bootstrap_npm" ci --no-audit --no-fund --ignore-scripts \
+  if ! (cd "$next" && "${quorvale_bootstrap_npm[@]}" ci --no-audit --no-fund --ignore-scripts \
     --loglevel=error "${omit[@]}"); then
     rm -rf "$next"
-    echo "setup: $quorvale_bootstrap_npm could not install the project's Node.js tools" >&2
+    echo "setup: ${quorvale_bootstrap_npm[*]} could not install the project's Node.js tools:" \
+      "$(quorvale_node_next_step "mend what its message above names")" >&2
     return 1
   fi
   # Not every npm links a command named node, Debian's among them.

@@ -14,8 +14,13 @@ for pkg in "${wanted[@]}"; do
 done
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "setup: installing the Debian packages ${missing[*]}"
-  quorvale_as_root apt-get update
-  quorvale_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  if ! { quorvale_as_root apt-get update &&
+    quorvale_as_root env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y --no-install-recommends "${missing[@]}"; }; then
+    echo "setup: apt-get could not install the Debian packages (its message is above): mend what" \
+      "it names, and run scripts/setup.sh again" >&2
+    exit 1
+  fi
 fi
 
 quorvale_use_node --install
@@ -25,5 +30,9 @@ if [ ! -f "$web/node_modules/.package-lock.json" ] ||
    [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
   echo "setup: installing the front-end packages into web/node_modules" \
     "(npm ci, about half a minute)"
-  (cd "$web" && npm ci --no-audit --no-fund)
+  if ! (cd "$web" && npm ci --no-audit --no-fund); then
+    echo "setup: npm could not install the front-end packages (its message is above): mend what" \
+      "it names, and run scripts/setup.sh again" >&2
+    exit 1
+  fi
 fi

@@ -9,9 +9,9 @@ import { spawn } from "node:child_process";
 import { readFile, readdir, rm } from "node:fs/promises";
 import path from "node:path";
 
-import { makeProfile, sleep, startDisplay, waitFor } from "../../e2e/harness.mjs";
 import { watchLoadAverage } from "../load-average.mjs";
 import { median } from "../median.mjs";
+import { realWindowHarness } from "../real-window.mjs";
 
 // The home page marks this once it is hydrated: from then on its links route on the client.
 const HYDRATED_MARK = "quorvale:hydrated";
@@ -19,6 +19,14 @@ const HYDRATED_MARK = "quorvale:hydrated";
 const loadAverage = watchLoadAverage();
 const [app, bare, probe, bareStore, runsText = "9"] = process.argv.slice(2);
 const runs = Number(runsText);
+const { makeProfile, sleep, startDisplay, waitFor } = await realWindowHarness({
+  files: {
+    application: app,
+    "bare window": bare,
+    "load probe": probe,
+    ...(bareStore ? { "bare window on the store": bareStore } : {}),
+  },
+});
 
 async function childrenOf(pid) {
   const all = [];
