@@ -87,6 +87,8 @@ export async function processRows(
     "Total new unique emails: " + newCount + "\n",
   );
   joinDebug();
+  // What the caller shows of the result is a task of its own, not part of the last slice.
+  await slices.handBack();
   return {
     chunks: output.finish(),
     rowCount: output.rowCount,

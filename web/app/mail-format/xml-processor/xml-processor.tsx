@@ -38,7 +38,8 @@ const failed = (description: string) =>
 
 function progressText(progress: RunProgress): string {
   if (progress.phase === "parsing") return "Reading the file…";
-  return `Processing rows: ${progress.done.toLocaleString()} of ${progress.total.toLocaleString()}`;
+  // Counts as the page writes them; a first locale-formatted number also costs the engine 15 ms.
+  return `Processing rows: ${progress.done} of ${progress.total}`;
 }
 
 export function XmlProcessor() {
