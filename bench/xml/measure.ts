@@ -10,10 +10,11 @@ import {
   type RunProgress,
 } from "../../web/app/mail-format/xml-processor/process-file";
 import { processRows } from "../../web/app/mail-format/xml-processor/process-rows";
+import { zipChunks } from "../../web/app/mail-format/xml-processor/zip";
 import { parseSpreadsheet, readRows } from "../../web/app/mail-format/xml-processor/spreadsheet";
-import { generateSheet } from "./sheet";
+import { generateNestedCells, generateSheet } from "./sheet";
 
-export type Kind = "parse" | "read" | "card" | "phases";
+export type Kind = "parse" | "read" | "card" | "phases" | "zip" | "nested";
 
 export type Sample = {
   kind: Kind;
@@ -26,6 +27,11 @@ export type Sample = {
   historyKept?: boolean;
   // phases: each step of the card's path on its own
   phases?: Record<string, number>;
+  // zip and nested: the page's longest gap while the archive is built, and the time it took;
+  // nested: the longest gap of the run, the parse left out
+  zipGap?: number;
+  zipMs?: number;
+  runGap?: number;
 };
 
 const options = () => ({ entriesPerFile: 50, onlyNew: true, known: new Set<string>() });
@@ -67,6 +73,51 @@ function watchTasks() {
   };
 }
 
+// The page's longest gap, by a 10 ms heartbeat timer (the engine reports no long tasks), the
+// time spent in the engine's parse within a gap left out.
+function heartbeat() {
+  const parser = DOMParser.prototype;
+  const parse = parser.parseFromString;
+  let parseMs = 0;
+  parser.parseFromString = function (this: DOMParser, ...args) {
+    const start = performance.now();
+    try {
+      return parse.apply(this, args);
+    } finally {
+      parseMs += performance.now() - start;
+    }
+  };
+  let last = performance.now();
+  let longest = 0;
+  const beat = () => {
+    const now = performance.now();
+    longest = Math.max(longest, now - last - parseMs);
+    last = now;
+    parseMs = 0;
+  };
+  const timer = setInterval(beat, 10);
+  return {
+    // Settles after the page's next turn, so that a gap the work ends with is counted.
+    stop: () =>
+      new Promise<number>((resolve) =>
+        setTimeout(() => {
+          clearInterval(timer);
+          beat();
+          parser.parseFromString = parse;
+          resolve(longest);
+        }, 0),
+      ),
+  };
+}
+
+async function timeZip(chunks: string[]) {
+  const gaps = heartbeat();
+  const start = performance.now();
+  await zipChunks(chunks, new Date());
+  const zipMs = performance.now() - start;
+  return { zipGap: await gaps.stop(), zipMs };
+}
+
 function timePhases(text: string, bytes: Uint8Array): Promise<Record<string, number>> {
   const phases: Record<string, number> = {};
   const time = <T>(name: string, run: () => T): T => {
@@ -94,8 +145,10 @@ function timePhases(text: string, bytes: Uint8Array): Promise<Record<string, num
 // "card" is the card's own path from the file's bytes: decode, parse, extract, chunk, with
 // progress; reading the file is timed on its own ("read"), and so is the history write that
 // follows a run.
+// "zip" then builds the ZIP of the run's chunks; "nested" does both on a file of `rows` cells
+// nested in cells.
 export async function measure(kind: Kind, rows: number): Promise<Sample> {
-  const text = generateSheet(rows);
+  const text = kind === "nested" ? generateNestedCells(rows) : generateSheet(rows);
   const file = new Blob([text], { type: "text/xml" });
   let start = performance.now();
   if (kind === "parse") {
@@ -109,6 +162,14 @@ export async function measure(kind: Kind, rows: number): Promise<Sample> {
   if (kind === "phases") {
     const phases = await timePhases(text, bytes);
     return { kind, ms: 0, bytes: file.size, emails: 0, phases };
+  }
+  if (kind === "zip" || kind === "nested") {
+    const gaps = heartbeat();
+    const outcome = await processBytes(bytes, options(), () => {});
+    const runGap = await gaps.stop();
+    if (!outcome.ok) throw new Error(outcome.problem);
+    const { chunks, rowCount } = outcome.result;
+    return { kind, ms: 0, bytes: file.size, emails: rowCount, runGap, ...(await timeZip(chunks)) };
   }
   const tasks = watchTasks();
   start = performance.now();
