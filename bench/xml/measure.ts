@@ -5,10 +5,7 @@ import {
   clearHistory,
   makeHistoryEntry,
 } from "../../web/app/mail-format/xml-processor/history";
-import {
-  processBytes,
-  type RunProgress,
-} from "../../web/app/mail-format/xml-processor/process-file";
+import { processBytes } from "../../web/app/mail-format/xml-processor/process-file";
 import { processRows } from "../../web/app/mail-format/xml-processor/process-rows";
 import { zipChunks } from "../../web/app/mail-format/xml-processor/zip";
 import { parseSpreadsheet, readRows } from "../../web/app/mail-format/xml-processor/spreadsheet";
@@ -21,7 +18,7 @@ export type Sample = {
   ms: number;
   bytes: number;
   emails: number;
-  // card: the longest page-thread task on its path, the parse itself left out; the history write
+  // card: the page's longest gap on its path, the parse itself left out; the history write
   longestTask?: number;
   historyWrite?: number;
   historyKept?: boolean;
@@ -35,43 +32,6 @@ export type Sample = {
 };
 
 const options = () => ({ entriesPerFile: 50, onlyNew: true, known: new Set<string>() });
-
-// Every task the card's path runs on the page thread, from timestamps taken where it hands the
-// thread back (its progress calls) and around the engine's parse.
-function watchTasks() {
-  const parser = DOMParser.prototype;
-  const parse = parser.parseFromString;
-  let parseMs = 0;
-  parser.parseFromString = function (this: DOMParser, ...args) {
-    const start = performance.now();
-    try {
-      return parse.apply(this, args);
-    } finally {
-      parseMs += performance.now() - start;
-    }
-  };
-  let taskStart = performance.now();
-  let longest = 0;
-  const end = () => {
-    longest = Math.max(longest, performance.now() - taskStart - parseMs);
-    parseMs = 0;
-  };
-  return {
-    // Called where the path yields: this task ends, and the next one starts with the callback
-    // queued here, which runs just before the path's own (it waits for a frame before parsing).
-    yielded(progress: RunProgress) {
-      end();
-      const stamp = () => setTimeout(() => (taskStart = performance.now()), 0);
-      if (progress.phase === "parsing") requestAnimationFrame(stamp);
-      else stamp();
-    },
-    finish() {
-      end();
-      parser.parseFromString = parse;
-      return longest;
-    },
-  };
-}
 
 // The page's longest gap, by a 10 ms heartbeat timer (the engine reports no long tasks), the
 // time spent in the engine's parse within a gap left out.
@@ -171,11 +131,11 @@ export async function measure(kind: Kind, rows: number): Promise<Sample> {
     const { chunks, rowCount } = outcome.result;
     return { kind, ms: 0, bytes: file.size, emails: rowCount, runGap, ...(await timeZip(chunks)) };
   }
-  const tasks = watchTasks();
+  const gaps = heartbeat();
   start = performance.now();
-  const outcome = await processBytes(bytes, options(), (progress) => tasks.yielded(progress));
+  const outcome = await processBytes(bytes, options(), () => {});
   const ms = performance.now() - start;
-  const longestTask = tasks.finish();
+  const longestTask = await gaps.stop();
   if (!outcome.ok) throw new Error(outcome.problem);
   const { result } = outcome;
   const entry = makeHistoryEntry(new Date(), "sheet.xml", result.chunks, result.fileEmails);
