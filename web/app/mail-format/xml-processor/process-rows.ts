@@ -71,10 +71,10 @@ export async function processRows(
     if (debug.length >= debugPieces) joinDebug();
   };
 
-  const total = sheet.rows.length;
   // The parse before this is one call of the engine's, which cannot be cut; the reading starts
-  // in a task of its own.
+  // in a task of its own, with the count of rows, itself a walk of the whole document.
   await slices.handBack();
+  const total = sheet.rows.length;
   await runInSlices(readRows(sheet, visit, slices.due), slices, (done) => {
     output.joinSlice();
     onProgress?.(done, total);

@@ -101,9 +101,9 @@ function* visitEach(
 }
 
 // Reads every row, calling `visit` with each e-mail and its row's business name, in order. A
-// subtree is one unbroken run in document order, so one pass over the document's
-// cell list finds every row's cells; a cell list per row costs several times the parse, and so
-// does holding every cell's wrapper alive. The cell list is read up to the first missing index,
+// subtree is one unbroken run in document order, so one pass over the document's cell list
+// finds every row's cells; a cell list per row costs several times the parse, and so does
+// holding every cell's wrapper alive. The cell list is read up to the first missing index,
 // never counted: counting is one more walk of the whole document.
 // Rows in rows and cells in cells make a small file into millions of e-mails, so the reading
 // pauses wherever `due` says, between rows, between the cells of a row and within a cell's

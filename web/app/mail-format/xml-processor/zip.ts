@@ -120,25 +120,21 @@ export function* storedZip(
   return out;
 }
 
-// The text's UTF-8 bytes, in pieces cut between characters: the same bytes as in one piece.
-function* utf8Pieces(text: string, due: () => boolean): Generator<void, ZipFile[1]> {
-  const encoder = new TextEncoder();
-  const pieces: Uint8Array[] = [];
-  for (let from = 0; from < text.length;) {
-    let to = Math.min(from + PIECE, text.length);
-    const last = text.charCodeAt(to - 1);
-    if (to < text.length && last >= 0xd800 && last < 0xdc00) to--;
-    pieces.push(encoder.encode(text.slice(from, to)));
-    from = to;
-    if (due()) yield;
-  }
-  return pieces;
-}
-
+// Each chunk's UTF-8 bytes, in pieces cut between characters: the same bytes as in one piece.
 function* chunkFiles(chunks: readonly string[], due: () => boolean): Generator<void, ZipFile[]> {
+  const encoder = new TextEncoder();
   const files: ZipFile[] = [];
-  for (const [i, chunk] of chunks.entries()) {
-    files.push([chunkFileName(i), yield* utf8Pieces(chunk, due)]);
+  for (const [i, text] of chunks.entries()) {
+    const pieces: Uint8Array[] = [];
+    for (let from = 0; from < text.length;) {
+      let to = Math.min(from + PIECE, text.length);
+      const last = text.charCodeAt(to - 1);
+      if (to < text.length && last >= 0xd800 && last < 0xdc00) to--;
+      pieces.push(encoder.encode(text.slice(from, to)));
+      from = to;
+      if (due()) yield;
+    }
+    files.push([chunkFileName(i), pieces]);
   }
   return files;
 }
@@ -147,15 +143,6 @@ function* chunkFiles(chunks: readonly string[], due: () => boolean): Generator<v
 // without a copy.
 const BLOB_PART = 1 << 22;
 
-function* archiveBlob(bytes: Uint8Array<ArrayBuffer>, due: () => boolean): Generator<void, Blob> {
-  const parts: Blob[] = [];
-  for (let from = 0; from < bytes.length; from += BLOB_PART) {
-    parts.push(new Blob([bytes.subarray(from, from + BLOB_PART)]));
-    if (due()) yield;
-  }
-  return new Blob(parts, { type: "application/zip" });
-}
-
 // Entries are stored uncompressed, dated when the archive was asked for. The archive is built a
 // slice at a time: tens of megabytes of CSV take the thread for seconds at once.
 export function zipChunks(
@@ -163,9 +150,15 @@ export function zipChunks(
   addedAt: Date,
   slices: Slices = timeSlices(),
 ): Promise<Blob> {
+  const { due } = slices;
   const build = function* () {
-    const files = yield* chunkFiles(chunks, slices.due);
-    return yield* archiveBlob(yield* storedZip(files, addedAt, slices.due), slices.due);
+    const bytes = yield* storedZip(yield* chunkFiles(chunks, due), addedAt, due);
+    const parts: Blob[] = [];
+    for (let from = 0; from < bytes.length; from += BLOB_PART) {
+      parts.push(new Blob([bytes.subarray(from, from + BLOB_PART)]));
+      if (due()) yield;
+    }
+    return new Blob(parts, { type: "application/zip" });
   };
   return runInSlices(build(), slices);
 }
