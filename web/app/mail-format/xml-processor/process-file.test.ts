@@ -3,7 +3,7 @@ import { CsvChunks, csvField, csvPrefix } from "./csv";
 import { processFile } from "./process-file";
 import { processRows } from "./process-rows";
 import { extractEmails, parseSpreadsheet, readRows, type Sheet } from "./spreadsheet";
-import { fixtureFile, sheetText } from "./test-files";
+import { fixtureFile, sheetText, wideRowText } from "./test-files";
 
 const options = { entriesPerFile: 50, onlyNew: true, known: new Set<string>() };
 
@@ -114,18 +114,12 @@ const nestedCells = (count: number) =>
   Array.from({ length: count }, (_, i) => `<Cell>u${i}@x.example `).join("") +
   "</Cell>".repeat(count) +
   "</Row></W>";
-// The name cell holds every other cell: one cell holds all the e-mails that are new.
-const wideRow = (count: number) =>
-  "<W><Row><Cell>Firm" +
-  Array.from({ length: count }, (_, i) => `<Cell> ${i}@x.org`).join("") +
-  "</Cell>".repeat(count + 1) +
-  "</Row></W>";
 
 describe("processRows on rows in rows and cells in cells", () => {
   it.each([
     ["one row of cells, each in the one before", nestedCells(400)],
     ["rows, each in the one before", nestedRows(150)],
-    ["a row whose name cell holds the others", wideRow(400)],
+    ["a row whose name cell holds the others", wideRowText(400)],
   ])("hands the thread back every few cells in %s, with the same result", async (_, text) => {
     const doc = new DOMParser().parseFromString(text, "text/xml");
     const sheet = {

@@ -4,7 +4,7 @@ import { unzipSync } from "fflate";
 import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from "vitest";
 import { DISK_FULL_GLOBAL } from "@/lib/storage";
 import { toast } from "@/lib/toast";
-import { sheetText, fixtureFile } from "./test-files";
+import { sheetText, fixtureFile, wideRowText } from "./test-files";
 import { XmlProcessor } from "./xml-processor";
 
 vi.mock("@/lib/toast", () => ({ toast: vi.fn() }));
@@ -70,14 +70,6 @@ function setup(history?: unknown) {
   };
   return { user, choose, process, processButton, openHistory };
 }
-
-// One row whose name cell holds every other cell: each of its e-mails makes a line as long as
-// the row's whole text.
-const wideRow = (count: number) =>
-  "<W><Row><Cell>Firm" +
-  Array.from({ length: count }, (_, i) => `<Cell> ${i}@x.org`).join("") +
-  "</Cell>".repeat(count + 1) +
-  "</Row></W>";
 
 // A clock that only the archive's work moves: encoding 16 KiB or checking it takes it 1 ms.
 let clock = 0;
@@ -176,7 +168,7 @@ describe("XmlProcessor", () => {
 
   it("builds the archive a slice at a time, and one at a time", async () => {
     const { user, choose, process } = setup();
-    await choose(new File([wideRow(600)], "wide.xml", { type: "text/xml" }));
+    await choose(new File([wideRowText(600)], "wide.xml", { type: "text/xml" }));
     await process();
     expect(screen.getByText("Processed data files: 12")).toBeInTheDocument();
     const zipButton = screen.getByRole("button", { name: "Download All as ZIP" });
