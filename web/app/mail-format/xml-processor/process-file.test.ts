@@ -329,13 +329,13 @@ describe("CsvChunks", () => {
   });
 });
 
-// Each row's business name and e-mails.
+// Each row's business name and e-mails; a row read a few e-mails at a time is given as one.
 function rowsRead(sheet: Sheet): [string, string[]][] {
   const rows: [string, string[]][] = [];
-  const reading = readRows(sheet, (name, email) => {
+  const reading = readRows(sheet, (name, emails) => {
     const last = rows.at(-1);
-    if (last?.[0] === name) last[1].push(email);
-    else rows.push([name, [email]]);
+    if (last?.[0] === name) last[1].push(...emails);
+    else rows.push([name, [...emails]]);
   });
   while (!reading.next().done);
   return rows;

@@ -21,7 +21,7 @@ export type Progress = (done: number, total: number) => void;
 const debugPieces = 1 << 14;
 
 // The reading pauses wherever the slices say, between rows, between the cells of a row and
-// between the e-mails of a cell; slicing only decides where it pauses, so rows, e-mails and their
+// between a few e-mails of a cell; slicing only decides where it pauses, so rows, e-mails and their
 // texts come in the same order and the output is the same however it is sliced.
 export async function processRows(
   sheet: Sheet,
@@ -48,25 +48,27 @@ export async function processRows(
   const onlyNew = options.onlyNew;
   let allCount = 0;
   let newCount = 0;
-  // A row's e-mails share its quoted name, which a wide row makes tens of kilobytes long.
+  // A wide row's name is tens of kilobytes, and its e-mails come a few at a time.
   let name: string | undefined;
   let prefix = "";
 
-  const visit = (businessName: string, email: string) => {
+  const visit = (businessName: string, emails: readonly string[]) => {
     if (businessName !== name) {
       name = businessName;
       prefix = csvPrefix(businessName);
     }
-    allCount++;
-    const seenInFile = fileEmails.size;
-    fileEmails.add(email);
-    if (fileEmails.size === seenInFile || history.has(email)) {
-      debug.push("Email: ", email, ", Exists in history: true\n");
-      if (!onlyNew) output.add(prefix, email);
-    } else {
-      newCount++;
-      debug.push("Email: ", email, ", Exists in history: false\nAdding new email: ", email, "\n");
-      output.add(prefix, email);
+    for (const email of emails) {
+      allCount++;
+      const seenInFile = fileEmails.size;
+      fileEmails.add(email);
+      if (fileEmails.size === seenInFile || history.has(email)) {
+        debug.push("Email: ", email, ", Exists in history: true\n");
+        if (!onlyNew) output.add(prefix, email);
+      } else {
+        newCount++;
+        debug.push("Email: ", email, ", Exists in history: false\nAdding new email: ", email, "\n");
+        output.add(prefix, email);
+      }
     }
     if (debug.length >= debugPieces) joinDebug();
   };

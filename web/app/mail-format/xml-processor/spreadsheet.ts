@@ -46,7 +46,7 @@ export function extractEmails(cellText: string, into: string[] = []): string[] {
   return into;
 }
 
-export type RowVisitor = (businessName: string, email: string) => void;
+export type RowVisitor = (businessName: string, emails: readonly string[]) => void;
 
 const preceding = 2; // Node.DOCUMENT_POSITION_PRECEDING
 
@@ -55,12 +55,13 @@ const inRow = (row: Element, cell: Element) => cell.parentNode === row || row.co
 
 // Reads one row whose cells are exactly its own element children, next in the document's cell
 // list from `first`: the common shape, read by walking the children. Gives the index just past
-// its cells with their e-mails in `emails`, or -1 when the row has another shape.
+// its cells, or -1 when the row has another shape (and nothing was visited).
 function readPlainRow(
   row: Element,
   cells: HTMLCollectionOf<Element>,
   first: number,
   emails: string[],
+  visit: RowVisitor,
 ): number {
   const nameCell = row.firstElementChild;
   if (nameCell === null || cells[first] !== nameCell) return -1;
@@ -80,28 +81,17 @@ function readPlainRow(
       if (row.contains(after)) return -1;
     }
   }
+  if (emails.length > 0) visit(nameCell.textContent.trim(), emails);
   return i;
 }
 
 const never = () => false;
 
-// A cell can hold thousands of e-mails, each a line as long as a wide row's name: a pause may
-// come every few of them.
-function* visitEach(
-  name: string,
-  emails: readonly string[],
-  visit: RowVisitor,
-  due: () => boolean,
-  row: number,
-): Generator<number> {
-  for (let e = 0; e < emails.length; e++) {
-    visit(name, emails[e]);
-    if (e % 64 === 63 && due()) yield row;
-  }
-}
+const batch = 64;
 
-// Reads every row, calling `visit` with each e-mail and its row's business name, in order. A
-// subtree is one unbroken run in document order, so one pass over the document's cell list
+// Reads every row, calling `visit` with the e-mails of each row that yields one: all at once
+// for a row whose cells are its own children, a few of a cell's at a time otherwise (the list
+// is reused afterwards). A subtree is one unbroken run in document order, so one pass over the document's cell list
 // finds every row's cells; a cell list per row costs several times the parse, and so does
 // holding every cell's wrapper alive. The cell list is read up to the first missing index,
 // never counted: counting is one more walk of the whole document.
@@ -117,10 +107,8 @@ export function* readRows(sheet: Sheet, visit: RowVisitor, due = never): Generat
   for (let r = 0; r < total; r++) {
     if (due()) yield r;
     const row = rows[r];
-    const past = readPlainRow(row, cells, next, emails);
+    const past = readPlainRow(row, cells, next, emails, visit);
     if (past >= 0) {
-      if (emails.length > 0)
-        yield* visitEach(cellAt(next)!.textContent.trim(), emails, visit, due, r);
       next = past;
       continue;
     }
@@ -139,7 +127,11 @@ export function* readRows(sheet: Sheet, visit: RowVisitor, due = never): Generat
           emails.length = 0;
           extractEmails(text, emails);
           name ??= (nameCell.textContent ?? "").trim();
-          yield* visitEach(name, emails, visit, due, r);
+          // A cell can hold thousands of e-mails, each a line as long as a wide row's name.
+          for (let e = 0; e < emails.length; e += batch) {
+            visit(name, emails.length > batch ? emails.slice(e, e + batch) : emails);
+            if (due()) yield r;
+          }
         }
         if (due()) yield r;
       }
