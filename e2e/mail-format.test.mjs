@@ -1,5 +1,6 @@
 // The XML processor card in the real window: a fixture spreadsheet becomes CSV files and a ZIP
-// in the download folder, and the run is still in the history after a restart.
+// in the download folder, and the run is still in the history after a restart; a large archive
+// is built while the page keeps running.
 import assert from "node:assert/strict";
 import { readFile, readdir, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
@@ -7,7 +8,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 
-import { By, openApp, waitFor, waitForElement } from "./harness.mjs";
+import { By, WINDOW_TITLE, openApp, waitFor, waitForElement, xWindow } from "./harness.mjs";
 
 const fixture = path.resolve(
   path.dirname(fileURLToPath(import.meta.url)),
@@ -155,4 +156,88 @@ test("a file that declares entities is refused before the parser expands them, b
     );
     assert.deepEqual(entry.data, ['Business Name,Email\n"Café & Co","cafe@co.example"\n']);
   }
+});
+
+// One row whose name cell holds every other cell: 56 KB whose CSV files hold 58 MiB.
+const wideRowCells = 2400;
+function wideRowFile() {
+  let text = "<W><Row><Cell>Firm";
+  for (let i = 0; i < wideRowCells; i++) text += `<Cell> ${i}@x.org`;
+  return text + "</Cell>".repeat(wideRowCells + 1) + "</Row></W>";
+}
+
+// The CSV files of that row: every address is new, and each line carries the row's whole text.
+function wideRowCsv() {
+  const emails = Array.from({ length: wideRowCells }, (_, i) => `${i}@x.org`);
+  const name = ["Firm", ...emails].join(" ");
+  const files = [];
+  for (let at = 0; at < emails.length; at += 50) {
+    const lines = emails.slice(at, at + 50).map((email) => `"${name}","${email}"\n`);
+    files.push("Business Name,Email\n" + lines.join(""));
+  }
+  return files;
+}
+
+// In the page: a 10 ms heartbeat, the presses of the ZIP button and the downloads started.
+function watchZipButton() {
+  const seen = { beats: [], presses: [], downloads: [] };
+  setInterval(() => seen.beats.push(performance.now()), 10);
+  const button = [...document.querySelectorAll("button")].find(
+    (b) => b.textContent.trim() === "Download All as ZIP",
+  );
+  button.addEventListener("click", () => seen.presses.push(performance.now()));
+  const click = HTMLAnchorElement.prototype.click;
+  HTMLAnchorElement.prototype.click = function () {
+    seen.downloads.push([this.download, performance.now()]);
+    return click.call(this);
+  };
+  window.__zipSeen = seen;
+  const { x, y, width, height } = button.getBoundingClientRect();
+  return [x + width / 2, y + height / 2].map((value) => String(Math.round(value)));
+}
+
+test("the page keeps running while a large ZIP is built, and a second press builds no other", async (t) => {
+  const app = await openApp(t);
+  const { driver } = app;
+  const process = await openMailFormat(app);
+  const file = path.join(app.profile.root, "wide-row.xml");
+  await writeFile(file, wideRowFile());
+  await driver.findElement(By.id("file-upload")).sendKeys(file);
+  await process.click();
+  await waitForElement(driver, By.xpath("//p[.='Processed data files: 48']"), { timeout: 60000 });
+
+  const zipButton = await button(driver, "Download All as ZIP");
+  const middle = await app.inPage(watchZipButton);
+  // Pressed through the X server, as a mouse would, and again while the first is being built.
+  await xWindow(app.display, "click", WINDOW_TITLE, ...middle);
+  await waitFor(async () => !(await zipButton.isEnabled()), { what: "the archive being built" });
+  await xWindow(app.display, "click", WINDOW_TITLE, ...middle);
+  assert.equal(await zipButton.isEnabled(), false, "the second press came after the build");
+  await waitFor(() => zipButton.isEnabled(), { timeout: 60000, what: "the archive built" });
+
+  const seen = await app.inPage(() => window.__zipSeen);
+  assert.equal(seen.presses.length, 1);
+  assert.deepEqual(
+    seen.downloads.map(([name]) => name),
+    ["all_processed_data.zip"],
+  );
+  const [[, downloadedAt]] = seen.downloads;
+  const beatsWhileBuilding = seen.beats.filter((at) => at > seen.presses[0] && at < downloadedAt);
+  assert.ok(beatsWhileBuilding.length > 0, "no timer of the page ran while the archive was built");
+
+  const bytes = await waitFor(
+    async () => {
+      const saved = await readFile(
+        path.join(app.profile.downloads, "all_processed_data.zip"),
+      ).catch(() => null);
+      return saved !== null && zipEntries(saved) !== null && saved;
+    },
+    { timeout: 60000, what: "the whole archive" },
+  );
+  const expected = wideRowCsv();
+  assert.deepEqual(
+    zipEntries(bytes),
+    expected.map((text, i) => ({ name: `processed_data_${i + 1}.csv`, compression: 0, text })),
+  );
+  assert.deepEqual(await readdir(app.profile.downloads), ["all_processed_data.zip"]);
 });

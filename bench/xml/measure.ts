@@ -5,34 +5,37 @@ import {
   clearHistory,
   makeHistoryEntry,
 } from "../../web/app/mail-format/xml-processor/history";
-import {
-  processBytes,
-  type RunProgress,
-} from "../../web/app/mail-format/xml-processor/process-file";
+import { processBytes } from "../../web/app/mail-format/xml-processor/process-file";
 import { processRows } from "../../web/app/mail-format/xml-processor/process-rows";
+import { zipChunks } from "../../web/app/mail-format/xml-processor/zip";
 import { parseSpreadsheet, readRows } from "../../web/app/mail-format/xml-processor/spreadsheet";
-import { generateSheet } from "./sheet";
+import { generateNestedCells, generateSheet } from "./sheet";
 
-export type Kind = "parse" | "read" | "card" | "phases";
+export type Kind = "parse" | "read" | "card" | "phases" | "zip" | "nested";
 
 export type Sample = {
   kind: Kind;
   ms: number;
   bytes: number;
   emails: number;
-  // card: the longest page-thread task on its path, the parse itself left out; the history write
+  // card: the page's longest gap on its path, the parse itself left out; the history write
   longestTask?: number;
   historyWrite?: number;
   historyKept?: boolean;
   // phases: each step of the card's path on its own
   phases?: Record<string, number>;
+  // zip and nested: the page's longest gap while the archive is built, and the time it took;
+  // nested: the longest gap of the run, the parse left out
+  zipGap?: number;
+  zipMs?: number;
+  runGap?: number;
 };
 
 const options = () => ({ entriesPerFile: 50, onlyNew: true, known: new Set<string>() });
 
-// Every task the card's path runs on the page thread, from timestamps taken where it hands the
-// thread back (its progress calls) and around the engine's parse.
-function watchTasks() {
+// The page's longest gap, by a 10 ms heartbeat timer (the engine reports no long tasks), the
+// time spent in the engine's parse within a gap left out.
+function heartbeat() {
   const parser = DOMParser.prototype;
   const parse = parser.parseFromString;
   let parseMs = 0;
@@ -44,27 +47,35 @@ function watchTasks() {
       parseMs += performance.now() - start;
     }
   };
-  let taskStart = performance.now();
+  let last = performance.now();
   let longest = 0;
-  const end = () => {
-    longest = Math.max(longest, performance.now() - taskStart - parseMs);
+  const beat = () => {
+    const now = performance.now();
+    longest = Math.max(longest, now - last - parseMs);
+    last = now;
     parseMs = 0;
   };
+  const timer = setInterval(beat, 10);
   return {
-    // Called where the path yields: this task ends, and the next one starts with the callback
-    // queued here, which runs just before the path's own (it waits for a frame before parsing).
-    yielded(progress: RunProgress) {
-      end();
-      const stamp = () => setTimeout(() => (taskStart = performance.now()), 0);
-      if (progress.phase === "parsing") requestAnimationFrame(stamp);
-      else stamp();
-    },
-    finish() {
-      end();
-      parser.parseFromString = parse;
-      return longest;
-    },
+    // Settles after the page's next turn, so that a gap the work ends with is counted.
+    stop: () =>
+      new Promise<number>((resolve) =>
+        setTimeout(() => {
+          clearInterval(timer);
+          beat();
+          parser.parseFromString = parse;
+          resolve(longest);
+        }, 0),
+      ),
   };
+}
+
+async function timeZip(chunks: string[]) {
+  const gaps = heartbeat();
+  const start = performance.now();
+  await zipChunks(chunks, new Date());
+  const zipMs = performance.now() - start;
+  return { zipGap: await gaps.stop(), zipMs };
 }
 
 function timePhases(text: string, bytes: Uint8Array): Promise<Record<string, number>> {
@@ -94,8 +105,10 @@ function timePhases(text: string, bytes: Uint8Array): Promise<Record<string, num
 // "card" is the card's own path from the file's bytes: decode, parse, extract, chunk, with
 // progress; reading the file is timed on its own ("read"), and so is the history write that
 // follows a run.
+// "zip" then builds the ZIP of the run's chunks; "nested" does both on a file of `rows` cells
+// nested in cells.
 export async function measure(kind: Kind, rows: number): Promise<Sample> {
-  const text = generateSheet(rows);
+  const text = kind === "nested" ? generateNestedCells(rows) : generateSheet(rows);
   const file = new Blob([text], { type: "text/xml" });
   let start = performance.now();
   if (kind === "parse") {
@@ -110,11 +123,19 @@ export async function measure(kind: Kind, rows: number): Promise<Sample> {
     const phases = await timePhases(text, bytes);
     return { kind, ms: 0, bytes: file.size, emails: 0, phases };
   }
-  const tasks = watchTasks();
+  if (kind === "zip" || kind === "nested") {
+    const gaps = heartbeat();
+    const outcome = await processBytes(bytes, options(), () => {});
+    const runGap = await gaps.stop();
+    if (!outcome.ok) throw new Error(outcome.problem);
+    const { chunks, rowCount } = outcome.result;
+    return { kind, ms: 0, bytes: file.size, emails: rowCount, runGap, ...(await timeZip(chunks)) };
+  }
+  const gaps = heartbeat();
   start = performance.now();
-  const outcome = await processBytes(bytes, options(), (progress) => tasks.yielded(progress));
+  const outcome = await processBytes(bytes, options(), () => {});
   const ms = performance.now() - start;
-  const longestTask = tasks.finish();
+  const longestTask = await gaps.stop();
   if (!outcome.ok) throw new Error(outcome.problem);
   const { result } = outcome;
   const entry = makeHistoryEntry(new Date(), "sheet.xml", result.chunks, result.fileEmails);

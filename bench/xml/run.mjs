@@ -1,7 +1,10 @@
 // Times the XML card's processing of a generated 100,000-row spreadsheet beside the bare
 // DOMParser parse of the same text, in one run, and prints the ratio (goal: at most 1.3x), each
 // step of the card's path on its own, the longest page-thread task outside the parse (goal: at
-// most 100 ms) and the history write that follows a run.
+// most 100 ms) and the history write that follows a run; then the page's longest gap, by a 10 ms
+// heartbeat, while the ZIP of that run is built and how long it took, and the same for a file of
+// 2,400 cells nested in cells, with its run's longest gap outside the parse (goals: at most
+// 100 ms).
 // Usage: [QUORVALE_BINARY=<executable>] QUORVALE_IDENTIFIER=<identifier> \
 //   QUORVALE_PRODUCT_NAME=<product name> node bench/xml/run.mjs [--jsdom] [rows] [rounds]
 // Without --jsdom it runs in the application's own web view (the executable defaults to
@@ -28,6 +31,14 @@ const loadAverage = watchLoadAverage();
 const args = process.argv.slice(2);
 const forceJsdom = args.includes("--jsdom");
 const [rows = 100_000, rounds = 5] = args.filter((a) => !a.startsWith("--")).map(Number);
+const nestedCells = 2400;
+const useWebView = !forceJsdom && existsSync(path.join(root, "e2e/harness.mjs"));
+// Everything the web view needs is checked before the first step.
+const harness = useWebView
+  ? await (
+      await import(pathToFileURL(path.join(here, "../real-window.mjs")).href)
+    ).realWindowHarness()
+  : null;
 
 async function bundle() {
   const { build } = await load("vite");
@@ -60,21 +71,17 @@ async function inJsdom(code) {
   globalThis.DOMParser = new JSDOM("").window.DOMParser;
   vm.runInThisContext(code);
   return {
-    sample: (kind) => globalThis.xmlBench(kind, rows),
+    sample: (kind, count = rows) => globalThis.xmlBench(kind, count),
     stop: async () => {},
   };
 }
 
 // The script runs as the driver's own, so the page's script policy does not stand in its way.
 async function inWebView(code) {
-  const { realWindowHarness } = await import(
-    pathToFileURL(path.join(here, "../real-window.mjs")).href
-  );
-  const { openApp } = await realWindowHarness();
-  const app = await openApp();
+  const app = await harness.openApp();
   await app.driver.manage().setTimeouts({ script: 10 * 60 * 1000 });
   let fresh = true;
-  const sample = async (kind) => {
+  const sample = async (kind, count = rows) => {
     if (!fresh) {
       await app.restart();
       await app.driver.manage().setTimeouts({ script: 10 * 60 * 1000 });
@@ -87,7 +94,7 @@ async function inWebView(code) {
          (value) => done({ value }),
          (error) => done({ error: String(error) }));`,
       kind,
-      rows,
+      count,
     );
     if (outcome.error) throw new Error(outcome.error);
     return outcome.value;
@@ -96,10 +103,11 @@ async function inWebView(code) {
 }
 
 const code = await bundle();
-const useWebView = !forceJsdom && existsSync(path.join(root, "e2e/harness.mjs"));
 const engine = useWebView ? "application web view" : "jsdom (fallback, not the web view's engine)";
 const runner = useWebView ? await inWebView(code) : await inJsdom(code);
 const times = { parse: [], card: [], read: [], longestTask: [], historyWrite: [] };
+// The ZIP of this file's run, and the run and ZIP of the nested file.
+const zips = { zip: { zipGap: [], zipMs: [] }, nested: { zipGap: [], zipMs: [], runGap: [] } };
 const phases = {};
 let last;
 let historyKept;
@@ -118,6 +126,10 @@ try {
     }
     const { phases: steps } = await runner.sample("phases");
     for (const [name, ms] of Object.entries(steps)) (phases[name] ??= []).push(ms);
+    for (const kind of ["zip", "nested"]) {
+      const sample = await runner.sample(kind, kind === "nested" ? nestedCells : rows);
+      for (const [name, values] of Object.entries(zips[kind])) values.push(sample[name]);
+    }
   }
 } finally {
   await runner.stop();
@@ -148,3 +160,10 @@ console.log(`longest task outside the parse: ${Math.round(median(times.longestTa
 const kept = historyKept ? "kept" : "refused: past the storage quota";
 console.log(`history write: ${median(times.historyWrite).toFixed(1)} ms (${kept})`);
 console.log(`ratio: ${(card / parse).toFixed(2)}x (goal <= 1.3x)`);
+const ms = (values) => Math.round(median(values));
+const zipLine = (what, { zipGap, zipMs }) =>
+  `zip of ${what}: longest gap ${ms(zipGap)} ms, built in ${ms(zipMs)} ms`;
+console.log(zipLine(`${rows} rows`, zips.zip));
+const nested = `${nestedCells} cells nested in cells`;
+console.log(`run of ${nested}: longest gap outside the parse ${ms(zips.nested.runGap)} ms`);
+console.log(zipLine(nested, zips.nested));

@@ -22,3 +22,12 @@ export function generateSheet(rows: number): string {
   parts.push("  </Table>\n </Worksheet>\n</Workbook>\n");
   return parts.join("");
 }
+
+// One row whose name cell holds every other cell, each with one address: a 56 KB file whose
+// CSV holds 58 MiB, each line as long as the row's whole text.
+export function generateNestedCells(cells: number): string {
+  const parts = ["<W><Row><Cell>Firm"];
+  for (let i = 0; i < cells; i++) parts.push(`<Cell> ${i}@x.org`);
+  parts.push("</Cell>".repeat(cells + 1), "</Row></W>");
+  return parts.join("");
+}

@@ -11,10 +11,10 @@ function crcTable(): Uint32Array {
   return table;
 }
 
-/** The CRC-32 (ISO 3309, as ZIP uses it) of the bytes. */
-export function crc32(bytes: Uint8Array): number {
+/** The CRC-32 (ISO 3309, as ZIP uses it) of the bytes, continuing the CRC of those before. */
+export function crc32(bytes: Uint8Array, before = 0): number {
   const t = crcTable();
-  let c = 0xffffffff;
+  let c = (before ^ 0xffffffff) >>> 0;
   for (let i = 0; i < bytes.length; i++) c = t[(c ^ bytes[i]) & 0xff] ^ (c >>> 8);
   return (c ^ 0xffffffff) >>> 0;
 }

@@ -3,7 +3,7 @@ import { CsvChunks, csvField, csvPrefix } from "./csv";
 import { processFile } from "./process-file";
 import { processRows } from "./process-rows";
 import { extractEmails, parseSpreadsheet, readRows, type Sheet } from "./spreadsheet";
-import { fixtureFile, sheetText } from "./test-files";
+import { fixtureFile, sheetText, wideRowText } from "./test-files";
 
 const options = { entriesPerFile: 50, onlyNew: true, known: new Set<string>() };
 
@@ -119,6 +119,7 @@ describe("processRows on rows in rows and cells in cells", () => {
   it.each([
     ["one row of cells, each in the one before", nestedCells(400)],
     ["rows, each in the one before", nestedRows(150)],
+    ["a row whose name cell holds the others", wideRowText(400)],
   ])("hands the thread back every few cells in %s, with the same result", async (_, text) => {
     const doc = new DOMParser().parseFromString(text, "text/xml");
     const sheet = {
@@ -127,9 +128,14 @@ describe("processRows on rows in rows and cells in cells", () => {
     };
     const whole = await processRows(sheet, options);
 
-    // A clock that a cell's text moves by 1 ms, and by nothing else.
+    // A clock that a cell's text and a CSV line each move by 1 ms, and nothing else.
     let clock = 0;
     vi.spyOn(performance, "now").mockImplementation(() => clock);
+    const { add } = CsvChunks.prototype;
+    vi.spyOn(CsvChunks.prototype, "add").mockImplementation(function (this: CsvChunks, ...line) {
+      clock++;
+      add.apply(this, line);
+    });
     const { get } = Object.getOwnPropertyDescriptor(Node.prototype, "textContent")!;
     vi.spyOn(Node.prototype, "textContent", "get").mockImplementation(function (this: Node) {
       clock++;
@@ -145,7 +151,7 @@ describe("processRows on rows in rows and cells in cells", () => {
     endSlice();
     vi.restoreAllMocks();
 
-    expect(longest).toBeLessThanOrEqual(60);
+    expect(longest).toBeLessThanOrEqual(100);
     expect(sliced).toEqual(whole);
   });
 });
@@ -323,7 +329,7 @@ describe("CsvChunks", () => {
   });
 });
 
-// Each row's business name and e-mails; a row read a cell at a time is given as one.
+// Each row's business name and e-mails; a row read a few e-mails at a time is given as one.
 function rowsRead(sheet: Sheet): [string, string[]][] {
   const rows: [string, string[]][] = [];
   const reading = readRows(sheet, (name, emails) => {

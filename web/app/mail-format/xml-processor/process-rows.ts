@@ -1,5 +1,6 @@
 import { CsvChunks, csvPrefix } from "./csv";
 import { readRows, type Sheet } from "./spreadsheet";
+import { runInSlices, timeSlices, type Slices } from "./time-slices";
 
 export type RunOptions = {
   entriesPerFile: number;
@@ -17,38 +18,45 @@ export type RunResult = {
 
 export type Progress = (done: number, total: number) => void;
 
-const sliceMs = 50;
+const debugPieces = 1 << 14;
 
-// Hands the thread back to the page between slices, so a large file shows progress.
-const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
-
+// The reading pauses wherever the slices say, between rows, between the cells of a row and
+// between a few e-mails of a cell; slicing only decides where it pauses, so rows, e-mails and their
+// texts come in the same order and the output is the same however it is sliced.
 export async function processRows(
   sheet: Sheet,
   options: RunOptions,
   onProgress?: Progress,
+  slices: Slices = timeSlices(),
 ): Promise<RunResult> {
   // What is known is what the history knows plus this file's e-mails so far: one set to grow.
   const history = options.known;
   const fileEmails = new Set<string>();
-  // Pieces joined once per slice; a large sheet makes hundreds of thousands of them, and one
-  // join of them all would be one long task. The slices' texts are added up, which the engine
-  // keeps as a chain until the text is read: rows in rows make a hundred megabytes of it, and
-  // joining those is one more long task, for a text that is read only when it is shown.
-  let debugText = "Existing emails before processing: " + history.size + "\n\n";
-  const debug: string[] = [];
-  const joinSlice = () => {
-    debugText += debug.join("");
-    debug.length = 0;
-    output.joinSlice();
-  };
   // Only the list that is written out is built; the other is only counted.
   const output = new CsvChunks(options.entriesPerFile);
+  // Pieces joined a few thousand at a time, within the slice that made them; a large sheet makes
+  // millions of them, and one join of them all would be one long task. The joined texts are
+  // added up, which the engine keeps as a chain until the text is read: rows in rows make a
+  // hundred megabytes of it, and joining those is one more long task, for a text that is read
+  // only when it is shown.
+  let debugText = "Existing emails before processing: " + history.size + "\n\n";
+  const debug: string[] = [];
+  const joinDebug = () => {
+    debugText += debug.join("");
+    debug.length = 0;
+  };
   const onlyNew = options.onlyNew;
   let allCount = 0;
   let newCount = 0;
+  // A wide row's name is tens of kilobytes, and its e-mails come a few at a time.
+  let name: string | undefined;
+  let prefix = "";
 
   const visit = (businessName: string, emails: readonly string[]) => {
-    const prefix = csvPrefix(businessName);
+    if (businessName !== name) {
+      name = businessName;
+      prefix = csvPrefix(businessName);
+    }
     for (const email of emails) {
       allCount++;
       const seenInFile = fileEmails.size;
@@ -62,18 +70,17 @@ export async function processRows(
         output.add(prefix, email);
       }
     }
+    if (debug.length >= debugPieces) joinDebug();
   };
 
-  // Every slice, the parse's task included, ends within about `sliceMs`.
-  let sliceStart = -Infinity;
-  const due = onProgress && (() => performance.now() - sliceStart > sliceMs);
+  // The parse before this is one call of the engine's, which cannot be cut; the reading starts
+  // in a task of its own, with the count of rows, itself a walk of the whole document.
+  await slices.handBack();
   const total = sheet.rows.length;
-  for (const done of readRows(sheet, visit, due)) {
-    joinSlice();
+  await runInSlices(readRows(sheet, visit, slices.due), slices, (done) => {
+    output.joinSlice();
     onProgress?.(done, total);
-    await nextTask();
-    sliceStart = performance.now();
-  }
+  });
 
   debug.push(
     "\nProcessing Summary:\n",
@@ -81,7 +88,9 @@ export async function processRows(
     "Total emails found in current file: " + allCount + "\n",
     "Total new unique emails: " + newCount + "\n",
   );
-  joinSlice();
+  joinDebug();
+  // What the caller shows of the result is a task of its own, not part of the last slice.
+  await slices.handBack();
   return {
     chunks: output.finish(),
     rowCount: output.rowCount,

@@ -87,15 +87,17 @@ function readPlainRow(
 
 const never = () => false;
 
+const batch = 64;
+
 // Reads every row, calling `visit` with the e-mails of each row that yields one: all at once
-// for a row whose cells are its own children, a cell's at a time otherwise (the list is reused
-// afterwards). A subtree is one unbroken run in document order, so one pass over the document's
-// cell list finds every row's cells; a cell list per row costs several times the parse, and so
-// does holding every cell's wrapper alive. The cell list is read up to the first missing index,
+// for a row whose cells are its own children, a few of a cell's at a time otherwise (the list
+// is reused afterwards). A subtree is one unbroken run in document order, so one pass over the document's cell list
+// finds every row's cells; a cell list per row costs several times the parse, and so does
+// holding every cell's wrapper alive. The cell list is read up to the first missing index,
 // never counted: counting is one more walk of the whole document.
 // Rows in rows and cells in cells make a small file into millions of e-mails, so the reading
-// pauses wherever `due` says, between rows and between the cells of a row, and yields the number
-// of rows read in full.
+// pauses wherever `due` says, between rows, between the cells of a row and within a cell's
+// e-mails, and yields the number of rows read in full.
 export function* readRows(sheet: Sheet, visit: RowVisitor, due = never): Generator<number> {
   const { rows, cells } = sheet;
   const cellAt = (index: number) => cells[index] as Element | undefined;
@@ -124,7 +126,12 @@ export function* readRows(sheet: Sheet, visit: RowVisitor, due = never): Generat
         if (text.includes("@")) {
           emails.length = 0;
           extractEmails(text, emails);
-          if (emails.length > 0) visit((name ??= (nameCell.textContent ?? "").trim()), emails);
+          name ??= (nameCell.textContent ?? "").trim();
+          // A cell can hold thousands of e-mails, each a line as long as a wide row's name.
+          for (let e = 0; e < emails.length; e += batch) {
+            visit(name, emails.length > batch ? emails.slice(e, e + batch) : emails);
+            if (due()) yield r;
+          }
         }
         if (due()) yield r;
       }

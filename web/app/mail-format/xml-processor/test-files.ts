@@ -16,3 +16,11 @@ export function sheetText(count: number, offset = 0): string {
   );
   return `<?xml version="1.0"?><Workbook><Table>${rows.join("")}</Table></Workbook>`;
 }
+
+// One row whose name cell holds every other cell, each with one address: every e-mail of the
+// row makes a line as long as the row's whole text.
+export const wideRowText = (count: number) =>
+  "<W><Row><Cell>Firm" +
+  Array.from({ length: count }, (_, i) => `<Cell> ${i}@x.org`).join("") +
+  "</Cell>".repeat(count + 1) +
+  "</Row></W>";

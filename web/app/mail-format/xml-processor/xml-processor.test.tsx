@@ -1,9 +1,10 @@
 import { act, render, screen, waitFor, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { unzipSync } from "fflate";
+import { afterEach, beforeEach, describe, expect, it, onTestFinished, vi } from "vitest";
 import { toast } from "@/lib/toast";
 import { standInHost } from "@/test/host-stand-in";
-import { sheetText, fixtureFile } from "./test-files";
+import { sheetText, fixtureFile, wideRowText } from "./test-files";
 import { XmlProcessor } from "./xml-processor";
 
 vi.mock("@/lib/toast", () => ({ toast: vi.fn() }));
@@ -70,6 +71,55 @@ function setup(history?: unknown) {
   return { user, choose, process, processButton, openHistory };
 }
 
+// A clock that only the archive's work moves: encoding 16 KiB or checking it takes it 1 ms.
+let clock = 0;
+let clockRuns = false;
+const work = (length: number) => {
+  if (clockRuns) clock += length / 16384;
+};
+vi.mock("./crc32", async (original) => {
+  const { crc32 } = await original<typeof import("./crc32")>();
+  return {
+    crc32: (bytes: Uint8Array, before?: number) => {
+      work(bytes.length);
+      return crc32(bytes, before);
+    },
+  };
+});
+
+function archiveWorkClock() {
+  clockRuns = true;
+  onTestFinished(() => void (clockRuns = false));
+  vi.spyOn(performance, "now").mockImplementation(() => clock);
+  const { encode } = TextEncoder.prototype;
+  vi.spyOn(TextEncoder.prototype, "encode").mockImplementation(function (this: TextEncoder, text) {
+    work((text ?? "").length);
+    return encode.call(this, text);
+  });
+}
+
+// A 10 ms heartbeat on the page's clock: it beats at the first turn of the event loop 10 ms or
+// more after its last beat, as a timer does. Gives a function that stops it and returns the
+// longest time between two beats.
+function heartbeat(): () => number {
+  let last = performance.now();
+  let longest = 0;
+  let timer: ReturnType<typeof setTimeout>;
+  const beat = () => {
+    const now = performance.now();
+    if (now - last >= 10) {
+      longest = Math.max(longest, now - last);
+      last = now;
+    }
+    timer = setTimeout(beat, 0);
+  };
+  timer = setTimeout(beat, 0);
+  return () => {
+    clearTimeout(timer);
+    return Math.max(longest, performance.now() - last);
+  };
+}
+
 const sheetFile = (name: string, count: number, offset = 0) =>
   new File([sheetText(count, offset)], name, { type: "text/xml" });
 
@@ -116,11 +166,33 @@ describe("XmlProcessor", () => {
     expect(within(blocks[0].parentElement!).getByText("Unique emails: 5")).toBeInTheDocument();
   });
 
+  it("builds the archive a slice at a time, and one at a time", async () => {
+    const { user, choose, process } = setup();
+    await choose(new File([wideRowText(600)], "wide.xml", { type: "text/xml" }));
+    await process();
+    expect(screen.getByText("Processed data files: 12")).toBeInTheDocument();
+    const zipButton = screen.getByRole("button", { name: "Download All as ZIP" });
+
+    archiveWorkClock();
+    const longestGap = heartbeat();
+    await user.click(zipButton);
+    await user.click(zipButton);
+    await waitFor(() => expect(zipButton).toBeEnabled());
+    expect(longestGap()).toBeLessThanOrEqual(100);
+    vi.restoreAllMocks();
+    expect(downloads.map((d) => d.name)).toEqual(["all_processed_data.zip"]);
+    const archive = unzipSync(new Uint8Array(await downloads[0].blob.arrayBuffer()));
+    const texts = Object.values(archive).map((bytes) => new TextDecoder().decode(bytes));
+    expect(texts).toEqual(stored()[0].data);
+  });
+
   it("says why an archive of more files than ZIP can count is not made", async () => {
     const { user, openHistory } = setup([entry(1, [], { data: Array(65_536).fill("x") })]);
     await user.click(within(await openHistory()).getByRole("button", { name: "Download All" }));
-    expect(toast).toHaveBeenLastCalledWith(
-      failure("A ZIP archive holds at most 65,535 files; this one would hold 65,536."),
+    await waitFor(() =>
+      expect(toast).toHaveBeenLastCalledWith(
+        failure("A ZIP archive holds at most 65,535 files; this one would hold 65,536."),
+      ),
     );
     expect(downloads).toEqual([]);
   });

@@ -31,15 +31,6 @@ function downloadCsvChunk(chunks: readonly string[], index: number) {
   downloadBlob(new Blob([chunks[index]], { type: "text/csv" }), chunkFileName(index));
 }
 
-function downloadChunksAsZip(chunks: readonly string[]) {
-  try {
-    downloadBlob(zipChunks(chunks, new Date()), zipName);
-  } catch (error) {
-    // The archive's format has no room for so many files or bytes.
-    failed(error instanceof Error ? error.message : String(error));
-  }
-}
-
 type Results = { chunks: string[]; rowCount: number };
 const noResults: Results = { chunks: [], rowCount: 0 };
 
@@ -48,7 +39,8 @@ const failed = (description: string) =>
 
 function progressText(progress: RunProgress): string {
   if (progress.phase === "parsing") return "Reading the file…";
-  return `Processing rows: ${progress.done.toLocaleString()} of ${progress.total.toLocaleString()}`;
+  // Counts as the page writes them; a first locale-formatted number also costs the engine 15 ms.
+  return `Processing rows: ${progress.done} of ${progress.total}`;
 }
 
 export function XmlProcessor() {
@@ -66,6 +58,9 @@ export function XmlProcessor() {
   // eslint-disable-next-line react-hooks/refs -- read only by runs that finish after this render
   historyRef.current = history;
   const runningRef = React.useRef(false);
+  // One archive is built at a time; a click meanwhile starts no other.
+  const [zipping, setZipping] = React.useState(false);
+  const zippingRef = React.useRef(false);
 
   // eslint-disable-next-line react-hooks/set-state-in-effect -- storage exists only after hydration
   React.useEffect(() => setHistory(loadHistory()), []);
@@ -117,6 +112,21 @@ export function XmlProcessor() {
       runningRef.current = false;
       setRunning(false);
       setProgress(null);
+    }
+  };
+
+  const downloadChunksAsZip = async (chunks: readonly string[]) => {
+    if (zippingRef.current) return;
+    zippingRef.current = true;
+    setZipping(true);
+    try {
+      downloadBlob(await zipChunks(chunks, new Date()), zipName);
+    } catch (error) {
+      // The archive's format has no room for so many files or bytes.
+      failed(error instanceof Error ? error.message : String(error));
+    } finally {
+      zippingRef.current = false;
+      setZipping(false);
     }
   };
 
@@ -181,7 +191,11 @@ export function XmlProcessor() {
             <p>Processed data files: {results.chunks.length}</p>
             <p>Total emails processed: {results.rowCount}</p>
             <DownloadButtons chunks={results.chunks} onDownload={downloadCsvChunk} />
-            <Button className="w-full" onClick={() => downloadChunksAsZip(results.chunks)}>
+            <Button
+              className="w-full"
+              disabled={zipping}
+              onClick={() => void downloadChunksAsZip(results.chunks)}
+            >
               Download All as ZIP
             </Button>
           </div>
@@ -201,7 +215,8 @@ export function XmlProcessor() {
                   <Button
                     size="sm"
                     className="mt-2"
-                    onClick={() => downloadChunksAsZip(entry.data)}
+                    disabled={zipping}
+                    onClick={() => void downloadChunksAsZip(entry.data)}
                   >
                     Download All
                   </Button>

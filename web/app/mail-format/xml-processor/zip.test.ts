@@ -2,7 +2,8 @@ import { unzipSync } from "fflate";
 import { crc32 as zlibCrc32 } from "node:zlib";
 import { afterEach, describe, expect, it } from "vitest";
 import { crc32 } from "./crc32";
-import { storedZip, zipChunks } from "./zip";
+import type { Slices } from "./time-slices";
+import { storedZip, zipChunks, type ZipFile } from "./zip";
 
 const pad = (n: number) => String(n).padStart(2, "0");
 
@@ -42,7 +43,7 @@ describe("zipChunks", () => {
     async (zone, at, dated) => {
       process.env.TZ = zone;
       const chunks = ['Business Name,Email\n"Zoë","z@x"\n', "second"];
-      const blob = zipChunks(chunks, new Date(at));
+      const blob = await zipChunks(chunks, new Date(at));
       expect(blob.type).toBe("application/zip");
       const zip = readZip(await bytesOf(blob));
       expect(zip.entries).toEqual([
@@ -53,8 +54,30 @@ describe("zipChunks", () => {
     },
   );
 
+  // Pausing at every piece: a character cut in two at a piece's end, or a CRC not carried from
+  // one piece to the next, would show in the bytes.
+  it("makes the same bytes however often it hands the thread back", async () => {
+    const piece = 1 << 18;
+    const chunks = ["a".repeat(piece - 1) + "😀" + "é".repeat(piece), "short", ""];
+    const at = new Date(Date.UTC(2026, 0, 1));
+    let pauses = 0;
+    const everyPiece: Slices = {
+      due: () => true,
+      handBack: async () => void pauses++,
+    };
+    const sliced = await bytesOf(await zipChunks(chunks, at, everyPiece));
+    const whole = await bytesOf(
+      await zipChunks(chunks, at, { due: () => false, handBack: async () => {} }),
+    );
+    expect(pauses).toBeGreaterThan(4);
+    expect(Buffer.compare(sliced, whole)).toBe(0);
+    expect(readZip(sliced).texts).toEqual(chunks);
+    const crc = new DataView(sliced.buffer).getUint32(14, true);
+    expect(crc).toBe(zlibCrc32(chunks[0]));
+  });
+
   it("makes an archive of the end record alone from no chunks", async () => {
-    const bytes = await bytesOf(zipChunks([], new Date(0)));
+    const bytes = await bytesOf(await zipChunks([], new Date(0)));
     expect(bytes).toHaveLength(22);
     expect(readZip(bytes)).toEqual({ entries: [], texts: [] });
   });
@@ -63,15 +86,13 @@ describe("zipChunks", () => {
 describe("storedZip", () => {
   const at = new Date(Date.UTC(2026, 0, 1));
 
-  it("refuses more files than the end record can count", () => {
-    const files = Array.from({ length: 65_536 }, (): [string, Uint8Array] => [
-      "a",
-      new Uint8Array(),
-    ]);
-    expect(() => storedZip(files, at)).toThrow(
+  it("refuses more files than the end record can count", async () => {
+    const files = Array.from({ length: 65_536 }, (): ZipFile => ["a", []]);
+    expect(() => storedZip(files, at).next()).toThrow(
       "A ZIP archive holds at most 65,535 files; this one would hold 65,536.",
     );
-    expect(readZip(storedZip(files.slice(1), at)).entries).toHaveLength(65_535);
+    const counted = await zipChunks(Array<string>(65_535).fill(""), at);
+    expect(readZip(await bytesOf(counted)).entries).toHaveLength(65_535);
   });
 
   it("refuses an archive its 32-bit sizes and offsets cannot reach, before reading a byte", () => {
@@ -81,21 +102,23 @@ describe("storedZip", () => {
     expect(() =>
       storedZip(
         [
-          ["a", half],
-          ["b", half],
+          ["a", [half]],
+          ["b", [half]],
         ],
         at,
-      ),
+      ).next(),
     ).toThrow("A ZIP archive holds at most 4 GiB; these files would take 4,294,967,474 bytes.");
   });
 });
 
 describe("crc32", () => {
   it.each([[""], ["123456789"], ['Business Name,Email\n"Zoë","z@x"\n']])(
-    "agrees with zlib's on %j",
+    "agrees with zlib's on %j, also carried from one piece to the next",
     (text) => {
       const bytes = new TextEncoder().encode(text);
       expect(crc32(bytes)).toBe(zlibCrc32(bytes));
+      const cut = bytes.length >> 1;
+      expect(crc32(bytes.subarray(cut), crc32(bytes.subarray(0, cut)))).toBe(zlibCrc32(bytes));
     },
   );
 });

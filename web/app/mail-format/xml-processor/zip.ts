@@ -1,4 +1,5 @@
 import { crc32 } from "./crc32";
+import { runInSlices, timeSlices, type Slices } from "./time-slices";
 
 export const zipName = "all_processed_data.zip";
 
@@ -23,7 +24,7 @@ function dosDateTime(at: Date): number {
   );
 }
 
-type Entry = { name: Uint8Array; data: Uint8Array; crc: number; offset: number };
+type Entry = { name: Uint8Array; size: number; crc: number; offset: number };
 
 // The fields a local and a central header share, from "version needed" to the extra length.
 function writeCommon(view: DataView, at: number, entry: Entry, stamp: number) {
@@ -32,8 +33,8 @@ function writeCommon(view: DataView, at: number, entry: Entry, stamp: number) {
   view.setUint16(at + 4, 0, true); // stored
   view.setUint32(at + 6, stamp, true);
   view.setUint32(at + 10, entry.crc, true);
-  view.setUint32(at + 14, entry.data.length, true);
-  view.setUint32(at + 18, entry.data.length, true);
+  view.setUint32(at + 14, entry.size, true);
+  view.setUint32(at + 18, entry.size, true);
   view.setUint16(at + 22, entry.name.length, true);
   view.setUint16(at + 24, 0, true);
 }
@@ -43,11 +44,25 @@ function writeCommon(view: DataView, at: number, entry: Entry, stamp: number) {
 const MAX_ENTRIES = 0xffff;
 const MAX_BYTES = 0xffffffff;
 
-/** A ZIP archive of the files, in order, stored uncompressed, each dated `at`. */
-export function storedZip(
-  files: readonly [string, Uint8Array][],
+// Pieces small enough to encode or check in well under a slice.
+const PIECE = 1 << 18;
+
+const never = () => false;
+
+/** A file of the archive: its name and its bytes, in pieces. */
+export type ZipFile = readonly [name: string, data: readonly Uint8Array[]];
+
+const sizeOf = (data: ZipFile[1]) => data.reduce((total, piece) => total + piece.length, 0);
+
+/**
+ * A ZIP archive of the files, in order, stored uncompressed, each dated `at`. Pauses wherever
+ * `due` says, between pieces of at most PIECE bytes.
+ */
+export function* storedZip(
+  files: readonly ZipFile[],
   at: Date,
-): Uint8Array<ArrayBuffer> {
+  due = never,
+): Generator<void, Uint8Array<ArrayBuffer>> {
   if (files.length > MAX_ENTRIES) {
     throw new RangeError(
       `A ZIP archive holds at most ${MAX_ENTRIES.toLocaleString()} files; this one would hold ${files.length.toLocaleString()}.`,
@@ -55,9 +70,9 @@ export function storedZip(
   }
   const encoder = new TextEncoder();
   const names = files.map(([name]) => encoder.encode(name));
-  const size = files.reduce(
-    (total, [, data], i) =>
-      total + LOCAL_HEADER + CENTRAL_HEADER + 2 * names[i].length + data.length,
+  const sizes = files.map(([, data]) => sizeOf(data));
+  const size = sizes.reduce(
+    (total, bytes, i) => total + LOCAL_HEADER + CENTRAL_HEADER + 2 * names[i].length + bytes,
     END_RECORD,
   );
   if (size > MAX_BYTES) {
@@ -66,44 +81,84 @@ export function storedZip(
     );
   }
   const stamp = files.length > 0 ? dosDateTime(at) : 0;
-  let offset = 0;
-  const entries = files.map(([, data], i): Entry => {
-    const entry = { name: names[i], data, crc: crc32(data), offset };
-    offset += LOCAL_HEADER + entry.name.length + data.length;
-    return entry;
-  });
-  const centralStart = offset;
   const out = new Uint8Array(size);
   const view = new DataView(out.buffer);
-  for (const entry of entries) {
-    view.setUint32(entry.offset, 0x04034b50, true);
-    writeCommon(view, entry.offset + 4, entry, stamp);
-    out.set(entry.name, entry.offset + LOCAL_HEADER);
-    out.set(entry.data, entry.offset + LOCAL_HEADER + entry.name.length);
+  const entries: Entry[] = [];
+  let offset = 0;
+  for (const [i, [, data]] of files.entries()) {
+    const entry = { name: names[i], size: sizes[i], crc: 0, offset };
+    let cursor = offset + LOCAL_HEADER + entry.name.length;
+    for (const piece of data) {
+      for (let from = 0; from < piece.length; from += PIECE) {
+        const part = piece.subarray(from, from + PIECE);
+        entry.crc = crc32(part, entry.crc);
+        out.set(part, cursor);
+        cursor += part.length;
+        if (due()) yield;
+      }
+    }
+    view.setUint32(offset, 0x04034b50, true);
+    writeCommon(view, offset + 4, entry, stamp);
+    out.set(entry.name, offset + LOCAL_HEADER);
+    entries.push(entry);
+    offset = cursor;
   }
-  let cursor = centralStart;
+  const centralStart = offset;
   for (const entry of entries) {
-    view.setUint32(cursor, 0x02014b50, true);
-    view.setUint16(cursor + 4, 20, true); // made by
-    writeCommon(view, cursor + 6, entry, stamp);
-    view.setUint32(cursor + 42, entry.offset, true);
-    out.set(entry.name, cursor + CENTRAL_HEADER);
-    cursor += CENTRAL_HEADER + entry.name.length;
+    view.setUint32(offset, 0x02014b50, true);
+    view.setUint16(offset + 4, 20, true); // made by
+    writeCommon(view, offset + 6, entry, stamp);
+    view.setUint32(offset + 42, entry.offset, true);
+    out.set(entry.name, offset + CENTRAL_HEADER);
+    offset += CENTRAL_HEADER + entry.name.length;
   }
-  view.setUint32(cursor, 0x06054b50, true);
-  view.setUint16(cursor + 8, entries.length, true);
-  view.setUint16(cursor + 10, entries.length, true);
-  view.setUint32(cursor + 12, cursor - centralStart, true);
-  view.setUint32(cursor + 16, centralStart, true);
+  view.setUint32(offset, 0x06054b50, true);
+  view.setUint16(offset + 8, entries.length, true);
+  view.setUint16(offset + 10, entries.length, true);
+  view.setUint32(offset + 12, offset - centralStart, true);
+  view.setUint32(offset + 16, centralStart, true);
   return out;
 }
 
-// Entries are stored uncompressed, dated when the archive was asked for.
-export function zipChunks(chunks: readonly string[], addedAt: Date): Blob {
+// Each chunk's UTF-8 bytes, in pieces cut between characters: the same bytes as in one piece.
+function* chunkFiles(chunks: readonly string[], due: () => boolean): Generator<void, ZipFile[]> {
   const encoder = new TextEncoder();
-  const files = chunks.map((chunk, i): [string, Uint8Array] => [
-    chunkFileName(i),
-    encoder.encode(chunk),
-  ]);
-  return new Blob([storedZip(files, addedAt)], { type: "application/zip" });
+  const files: ZipFile[] = [];
+  for (const [i, text] of chunks.entries()) {
+    const pieces: Uint8Array[] = [];
+    for (let from = 0; from < text.length;) {
+      let to = Math.min(from + PIECE, text.length);
+      const last = text.charCodeAt(to - 1);
+      if (to < text.length && last >= 0xd800 && last < 0xdc00) to--;
+      pieces.push(encoder.encode(text.slice(from, to)));
+      from = to;
+      if (due()) yield;
+    }
+    files.push([chunkFileName(i), pieces]);
+  }
+  return files;
+}
+
+// One blob of the whole archive copies it in one long task; blobs of its parts are joined
+// without a copy.
+const BLOB_PART = 1 << 22;
+
+// Entries are stored uncompressed, dated when the archive was asked for. The archive is built a
+// slice at a time: tens of megabytes of CSV take the thread for seconds at once.
+export function zipChunks(
+  chunks: readonly string[],
+  addedAt: Date,
+  slices: Slices = timeSlices(),
+): Promise<Blob> {
+  const { due } = slices;
+  const build = function* () {
+    const bytes = yield* storedZip(yield* chunkFiles(chunks, due), addedAt, due);
+    const parts: Blob[] = [];
+    for (let from = 0; from < bytes.length; from += BLOB_PART) {
+      parts.push(new Blob([bytes.subarray(from, from + BLOB_PART)]));
+      if (due()) yield;
+    }
+    return new Blob(parts, { type: "application/zip" });
+  };
+  return runInSlices(build(), slices);
 }
