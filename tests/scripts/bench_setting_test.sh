@@ -21,5 +21,6 @@ startup QUORVALE_IDENTIFIER
 startup no application given
 navigation QUORVALE_PRODUCT_NAME
 records QUORVALE_IDENTIFIER
+xml QUORVALE_TOOLS_PASSWORD_FILE
 CASES
 [ "$failures" -eq 0 ]
