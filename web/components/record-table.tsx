@@ -3,7 +3,7 @@ import { defaultRangeExtractor, type Range } from "@tanstack/virtual-core";
 
 import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { useCommitEffect } from "@/lib/use-commit-effect";
-import { useWindowVirtualizer } from "@/lib/use-window-virtualizer";
+import { measureAfresh, useWindowVirtualizer } from "@/lib/use-window-virtualizer";
 
 export type RecordColumn = { label: string; className?: string };
 
@@ -39,9 +39,9 @@ function keptIndexes(range: Range, focused: number | null): number[] {
   return [...kept].sort((a, b) => a - b);
 }
 
-// The height of the rows most of the rendered ones share: the estimate for every row not yet
-// rendered, so that rows of one shape never change the page's height as they scroll in.
-function typicalHeight(rows: readonly HTMLElement[]): number {
+// The median height of the rendered rows: the estimate for every row not yet rendered, so that
+// rows of one shape never change the page's height as they scroll in, whatever a few others take.
+function medianHeight(rows: readonly HTMLElement[]): number {
   const heights = rows.map((row) => row.offsetHeight).sort((a, b) => a - b);
   return heights[Math.floor(heights.length / 2)] ?? 0;
 }
@@ -93,6 +93,10 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
         : { width: window.innerWidth, height: window.innerHeight },
   });
 
+  // The record at the top of the view when the width changed, and how far into it the view's top
+  // was: once the rows are laid out at the new width it is put back at the top.
+  const keptTop = React.useRef<{ index: number; into: number } | null>(null);
+
   // Where the rows start in the page moves with what stands above them (a narrower window
   // stacks the form above the quotes, for one): measured after each render and on a resize.
   // The estimate is measured once per width, never while scrolling, since a new one moves every
@@ -103,16 +107,28 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
     if (!node) return;
     const top = Math.round(node.getBoundingClientRect().top + window.scrollY);
     setListTop((current) => (current === top ? current : top));
+    if (virtualizer.isScrolling) return;
     const width = node.clientWidth;
-    if (width === estimate.current.width || virtualizer.isScrolling) return;
+    if (width === estimate.current.width) {
+      const kept = keptTop.current;
+      if (!kept || virtualizer.options.scrollMargin !== top) return;
+      keptTop.current = null;
+      const item = virtualizer.getVirtualItems() && virtualizer.measurementsCache[kept.index];
+      if (item) window.scrollTo(0, item.start + Math.min(kept.into, item.size - 1));
+      return;
+    }
     const rendered = [...virtualizer.elementsCache.values()].filter((row) => row.isConnected);
-    const height = typicalHeight(rendered as HTMLElement[]);
+    const height = medianHeight(rendered as HTMLElement[]);
     // No rows, or none laid out (a hidden table), say nothing of their height.
     if (!height) return;
+    const offset = virtualizer.scrollOffset ?? 0;
+    const atTop =
+      estimate.current.width < 0 ? undefined : virtualizer.getVirtualItemForOffset(offset);
+    keptTop.current =
+      atTop && offset > listTop ? { index: atTop.index, into: offset - atTop.start } : null;
     estimate.current = { width, height };
-    virtualizer.measure();
-    for (const row of rendered) virtualizer.measureElement(row);
-  }, [virtualizer]);
+    measureAfresh(virtualizer, rendered);
+  }, [virtualizer, listTop]);
   useCommitEffect(measureLayout);
   React.useEffect(() => {
     window.addEventListener("resize", measureLayout);
@@ -130,6 +146,10 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
   const onFocus = (event: React.FocusEvent<HTMLTableSectionElement>) => {
     const row = (event.target as Element).closest("tr[data-index]");
     if (row) setFocused(Number(row.getAttribute("data-index")));
+  };
+  // Focus gone elsewhere: the row it left need not stay in the document.
+  const onBlur = (event: React.FocusEvent<HTMLTableSectionElement>) => {
+    if (!event.currentTarget.contains(event.relatedTarget)) setFocused(null);
   };
 
   const items = virtualizer.getVirtualItems();
@@ -161,7 +181,7 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
           ))}
         </TableRow>
       </TableHeader>
-      <TableBody ref={setBody} onFocus={onFocus}>
+      <TableBody ref={setBody} onFocus={onFocus} onBlur={onBlur}>
         {rows}
       </TableBody>
     </Table>
