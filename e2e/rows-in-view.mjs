@@ -69,37 +69,35 @@ export async function jumpTo(app, index, unrendered) {
   );
 }
 
-// In the page: the record row across the middle of the view, where it is on screen, and the
-// scroll position.
-function rowAcrossMiddle() {
+// In the page: the record rows in view, nearest the middle first, where each is on screen, and
+// the scroll position.
+function rowsInView() {
   const middle = window.innerHeight / 2;
-  const row = [...document.querySelectorAll("tbody tr[aria-rowindex]")].find((candidate) => {
-    const { top, bottom } = candidate.getBoundingClientRect();
-    return top <= middle && bottom > middle;
-  });
-  if (!row) throw new Error("no record row across the middle of the view");
-  return {
-    index: row.getAttribute("aria-rowindex"),
-    top: row.getBoundingClientRect().top,
-    y: window.scrollY,
-  };
+  const rows = [...document.querySelectorAll("tbody tr[aria-rowindex]")]
+    .map((row) => ({ index: row.getAttribute("aria-rowindex"), box: row.getBoundingClientRect() }))
+    .filter(({ box }) => box.bottom > 0 && box.top < window.innerHeight)
+    .sort((a, b) => Math.abs(a.box.top - middle) - Math.abs(b.box.top - middle));
+  if (rows.length === 0) throw new Error("no record row in view");
+  return { rows: rows.map(({ index, box }) => ({ index, top: box.top })), y: window.scrollY };
 }
 
 /**
  * Takes one step (`act`), waits for the window to rest, and gives how far the scroll position
- * moved and how far the row that was across the middle of the view moved the other way on screen;
- * in a full table the two are the same. `row` names that row.
+ * moved and how far a row that was in view (`row`, the one nearest the middle still in the
+ * document) moved the other way on screen; in a full table the two are the same. `moved` is null
+ * when none of those rows is left in the document.
  */
 export async function stepInView(app, act) {
-  const before = await app.inPage(rowAcrossMiddle);
+  const before = await app.inPage(rowsInView);
   await act();
   await rest(app);
   return app.inPage((was) => {
-    const row = document.querySelector(`tbody tr[aria-rowindex="${was.index}"]`);
-    return {
-      row: Number(was.index) - 2,
-      scrolled: window.scrollY - was.y,
-      moved: row ? was.top - row.getBoundingClientRect().top : null,
-    };
+    const scrolled = window.scrollY - was.y;
+    for (const { index, top } of was.rows) {
+      const row = document.querySelector(`tbody tr[aria-rowindex="${index}"]`);
+      if (row)
+        return { row: Number(index) - 2, scrolled, moved: top - row.getBoundingClientRect().top };
+    }
+    return { row: Number(was.rows[0].index) - 2, scrolled, moved: null };
   }, before);
 }
