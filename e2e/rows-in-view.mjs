@@ -52,15 +52,25 @@ async function rest(app) {
 }
 
 /**
- * Moves the window straight to `index` at the top of the view, so that no row on the way is
- * rendered, and tells whether any of `unrendered` was.
+ * Moves the window straight to `index` at the top of the view, or a few rows below, so that no
+ * row on the way is rendered: first to where rows of one height would put it, past it by a view
+ * (rows of other heights above it make the place an estimate), then back up; and tells whether
+ * any of `unrendered` was rendered.
  */
 export async function jumpTo(app, index, unrendered) {
   await app.inPage((row) => {
     const body = document.querySelector("tbody");
     const rows = Number(document.querySelector("table").getAttribute("aria-rowcount")) - 1;
     const top = body.getBoundingClientRect().top + window.scrollY;
-    window.scrollTo(0, top + (body.offsetHeight * row) / rows);
+    window.scrollTo(0, top + (body.offsetHeight * row) / rows + window.innerHeight);
+  }, index);
+  await rest(app);
+  await app.inPage((target) => {
+    const top = [...document.querySelectorAll("tbody tr[aria-rowindex]")].find(
+      (row) => row.getBoundingClientRect().bottom > 0,
+    );
+    const past = Number(top.getAttribute("aria-rowindex")) - 2 - target;
+    if (past > 0) window.scrollBy(0, -past * top.offsetHeight);
   }, index);
   await rest(app);
   return app.inPage(

@@ -52,6 +52,7 @@ beforeEach(() => {
 afterEach(() => {
   vi.useRealTimers();
   vi.restoreAllMocks();
+  vi.unstubAllGlobals();
   // @ts-expect-error jsdom has none of its own
   delete window.ResizeObserver;
 });
@@ -136,6 +137,38 @@ describe("RecordTable", () => {
     act(() => vi.advanceTimersByTime(200));
     layout.resize(640, 50);
     expect(scrollTo).toHaveBeenLastCalledWith(0, 150 * 50 + 10);
+  });
+
+  it("tells a row's height from its texts before it renders, where a canvas measures text", () => {
+    // Every character 8 px wide; the cell takes lines of 100 px, each 20 px, beside 33 px.
+    class TestCanvas {
+      getContext() {
+        return { font: "", measureText: (text: string) => ({ width: text.length * 8 }) };
+      }
+    }
+    vi.stubGlobal("OffscreenCanvas", TestCanvas);
+    vi.spyOn(HTMLTableCellElement.prototype, "clientWidth", "get").mockReturnValue(132);
+    const texts = (index: number) => [index === 150 ? "word ".repeat(10) : keys[index]];
+    const layout = layOutRecordRows((row) => (indexOf(row) === 150 ? 5 * 20 + 33 : 53));
+    render(
+      <RecordTable
+        columns={[{ label: "Name" }]}
+        rowKeys={keys}
+        rowHeight={30}
+        rowTexts={texts}
+        renderRow={({ index, measure }) => (
+          <RecordRow index={index} measure={measure} style={{ borderBottom: "1px solid" }}>
+            <td style={{ padding: "16px", lineHeight: "20px" }}>{texts(index)[0]}</td>
+          </RecordRow>
+        )}
+      />,
+    );
+    const table = screen.getByRole("table");
+    // Ten words of four letters, two to a line of 100 px: five lines.
+    expect(bodyHeight(table)).toBe(COUNT * 53 + 4 * 20);
+    layout.scrollTo(150 * 53);
+    expect(renderedRowIndexes(table)).toContain(150 + 2);
+    expect(bodyHeight(table)).toBe(COUNT * 53 + 4 * 20);
   });
 
   it("keeps the focused row in the document until focus leaves the table", () => {

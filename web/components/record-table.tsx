@@ -5,6 +5,8 @@ import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components
 import { useCommitEffect } from "@/lib/use-commit-effect";
 import { measureAfresh, useWindowVirtualizer } from "@/lib/use-window-virtualizer";
 
+import { measureRowEstimate, type RowEstimate, type RowTexts } from "./row-estimate";
+
 export type RecordColumn = { label: string; className?: string };
 
 /** What a row needs to take its place: its index in the records and the table's measure. */
@@ -19,6 +21,8 @@ export type RecordTableProps = {
   rowKeys: readonly string[];
   /** A row's usual height in pixels, until rendered rows are measured at the table's width. */
   rowHeight: number;
+  /** A record's texts in the first columns, from which a row's height is told before it renders. */
+  rowTexts?: RowTexts;
   renderRow: (place: RecordRowPlace) => React.ReactNode;
   bodyRef?: React.RefObject<HTMLTableSectionElement | null>;
 };
@@ -37,13 +41,6 @@ function keptIndexes(range: Range, focused: number | null): number[] {
   if (focused !== null) extra.push(focused - 1, focused, focused + 1);
   for (const index of extra) if (index >= 0 && index < range.count) kept.add(index);
   return [...kept].sort((a, b) => a - b);
-}
-
-// The median height of the rendered rows: the estimate for every row not yet rendered, so that
-// rows of one shape never change the page's height as they scroll in, whatever a few others take.
-function medianHeight(rows: readonly HTMLElement[]): number {
-  const heights = rows.map((row) => row.offsetHeight).sort((a, b) => a - b);
-  return heights[Math.floor(heights.length / 2)] ?? 0;
 }
 
 /** The row of a record table: its place for assistive technology and for measuring. */
@@ -71,18 +68,28 @@ function Gap({ height, columns }: { height: number; columns: number }) {
  * and near the viewport are in the document. The header fixes the column widths, so rows that
  * scroll in never move them.
  */
-export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }: RecordTableProps) {
+export function RecordTable({
+  columns,
+  rowKeys,
+  rowHeight,
+  rowTexts,
+  renderRow,
+  bodyRef,
+}: RecordTableProps) {
   const body = React.useRef<HTMLTableSectionElement | null>(null);
   const [listTop, setListTop] = React.useState(0);
   const [focused, setFocused] = React.useState<number | null>(null);
   const count = rowKeys.length;
 
   // The estimate and the table width it was measured at; rows rewrap when the width changes.
-  const estimate = React.useRef({ width: -1, height: rowHeight });
+  const estimate = React.useRef<{ width: number; height: RowEstimate }>({
+    width: -1,
+    height: () => rowHeight,
+  });
 
   const virtualizer = useWindowVirtualizer({
     count,
-    estimateSize: () => estimate.current.height,
+    estimateSize: (index) => estimate.current.height(rowKeys[index], index, rowTexts),
     getItemKey: React.useCallback((index: number) => rowKeys[index], [rowKeys]),
     rangeExtractor: React.useCallback((range: Range) => keptIndexes(range, focused), [focused]),
     overscan: OVERSCAN,
@@ -118,8 +125,7 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
       return;
     }
     const rendered = [...virtualizer.elementsCache.values()].filter((row) => row.isConnected);
-    const height = medianHeight(rendered as HTMLElement[]);
-    // No rows, or none laid out (a hidden table), say nothing of their height.
+    const height = measureRowEstimate(rendered as HTMLTableRowElement[], rowTexts);
     if (!height) return;
     const offset = virtualizer.scrollOffset ?? 0;
     const atTop =
@@ -128,7 +134,7 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
       atTop && offset > listTop ? { index: atTop.index, into: offset - atTop.start } : null;
     estimate.current = { width, height };
     measureAfresh(virtualizer, rendered);
-  }, [virtualizer, listTop]);
+  }, [virtualizer, listTop, rowTexts]);
   useCommitEffect(measureLayout);
   React.useEffect(() => {
     window.addEventListener("resize", measureLayout);

@@ -62,13 +62,13 @@ export function sizesAbsorbing(
   return left === 0 ? sizes : null;
 }
 
-// A row above the view that takes another height than the core had for it would move every row in
-// view. Nothing may write the scroll position to make up for it while the window scrolls (a write
-// ends the engine's own smooth scroll of End or Page Up), and at rest a write would move the page
-// under the reader, so the rows not in the document above it take the difference instead: the
-// space that stands for them shrinks or grows by as much, and what is in view stays where it is.
-// Only where no such rows are left (at the top of the table) does the core make up for it with a
-// write, at rest.
+// A row above the view that takes another height than the core had for it (its estimate, or a
+// size taken at another time) would move every row in view. Nothing may write the scroll position
+// to make up for it while the window scrolls (a write ends the engine's own smooth scroll of End
+// or Page Up), and a write at rest moves the scroll position by more than was asked, so the rows
+// not in the document above it take the difference instead: the space that stands for them
+// shrinks or grows by as much, and what is in view stays where it is. Only where no such rows are
+// left (near the top of the table) does the core make up for it with a write, at rest.
 function keepRowsInView(instance: WindowVirtualizer, absorbed: () => void) {
   let absorbing = false;
   instance.shouldAdjustScrollPositionOnItemSizeChange = (item: VirtualItem, delta, self) => {

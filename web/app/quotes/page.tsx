@@ -13,6 +13,7 @@ import {
   SelectTrigger,
   SelectValue,
 } from "@/components/ui/select";
+import { formatMoney } from "@/lib/money";
 import { Link } from "@/lib/router";
 import { occurrenceKeys } from "@/lib/occurrence-keys";
 import { toast } from "@/lib/toast";
@@ -133,6 +134,10 @@ export default function QuotesPage() {
             columns={columns}
             rowKeys={quoteKeys}
             rowHeight={ROW_HEIGHT}
+            rowTexts={(index) => {
+              const { supplierName, productName, price, date } = quotes[index];
+              return [supplierName, productName, formatMoney(price), date];
+            }}
             renderRow={({ index, measure }) => (
               <QuoteRow quote={quotes[index]} index={index} measure={measure} />
             )}

@@ -147,6 +147,10 @@ export default function SuppliersPage() {
             columns={columns}
             rowKeys={rowKeys}
             rowHeight={ROW_HEIGHT}
+            rowTexts={(index) => {
+              const { name, contact, email, phone } = suppliers[index];
+              return [name, contact, email, phone];
+            }}
             bodyRef={tableBody}
             renderRow={({ index, measure }) => (
               <SupplierRow
