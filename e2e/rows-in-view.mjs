@@ -93,9 +93,9 @@ function rowsInView() {
 
 /**
  * Takes one step (`act`), waits for the window to rest, and gives how far the scroll position
- * moved and how far a row that was in view (`row`, the one nearest the middle still in the
- * document) moved the other way on screen; in a full table the two are the same. `moved` is null
- * when none of those rows is left in the document.
+ * moved and how far the rows that were in view moved the other way on screen; in a full table
+ * each moves by the scroll. `row` and `moved` are those of the row that moved most unlike the
+ * scroll, of those still in the document; `moved` is null when none of them is.
  */
 export async function stepInView(app, act) {
   const before = await app.inPage(rowsInView);
@@ -103,11 +103,15 @@ export async function stepInView(app, act) {
   await rest(app);
   return app.inPage((was) => {
     const scrolled = window.scrollY - was.y;
+    let worst = { row: Number(was.rows[0].index) - 2, scrolled, moved: null };
     for (const { index, top } of was.rows) {
       const row = document.querySelector(`tbody tr[aria-rowindex="${index}"]`);
-      if (row)
-        return { row: Number(index) - 2, scrolled, moved: top - row.getBoundingClientRect().top };
+      if (!row) continue;
+      const moved = top - row.getBoundingClientRect().top;
+      if (worst.moved === null || Math.abs(moved - scrolled) > Math.abs(worst.moved - scrolled)) {
+        worst = { row: Number(index) - 2, scrolled, moved };
+      }
     }
-    return { row: Number(was.rows[0].index) - 2, scrolled, moved: null };
+    return worst;
   }, before);
 }
