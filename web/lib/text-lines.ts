@@ -30,33 +30,33 @@ export function lineCount(text: string, width: number, measure: (text: string) =
   return lines;
 }
 
-// Kerning and shaping make a text up to this much narrower or wider than its characters' widths
-// added up; within it the text is measured whole.
-const SLACK = 2;
-
 /**
  * Counts a text's lines in a column with the engine's own text measurement, or null where there
- * is none (no canvas off screen). Most texts are well within one line, which the characters'
- * widths, each measured once per font, tell without measuring the text.
+ * is none (no canvas off screen). A text is taken to be as wide as its characters' widths added
+ * up, each measured once per font: measuring whole texts costs some microseconds each, too much
+ * for every record of a long list, and kerning moves a line's end by less than a pixel.
  */
 export function textLineCounter(): ((column: TextColumn, text: string) => number) | null {
   const context =
     typeof OffscreenCanvas === "undefined" ? null : new OffscreenCanvas(1, 1).getContext("2d");
   if (!context) return null;
   const widths = new Map<string, Map<string, number>>();
-  const measure = (text: string) => context.measureText(text).width;
-  let drawnIn = "";
   return ({ font, width }, text) => {
-    if (drawnIn !== font) context.font = drawnIn = font;
     let advances = widths.get(font);
     if (!advances) widths.set(font, (advances = new Map<string, number>()));
-    let sum = 0;
-    for (const character of text) {
-      let advance = advances.get(character);
-      if (advance === undefined) advances.set(character, (advance = measure(character)));
-      sum += advance;
-      if (sum > width - SLACK) return lineCount(text, width, measure);
-    }
-    return 1;
+    const known = advances;
+    const measure = (part: string) => {
+      let sum = 0;
+      for (const character of part) {
+        let advance = known.get(character);
+        if (advance === undefined) {
+          context.font = font;
+          known.set(character, (advance = context.measureText(character).width));
+        }
+        sum += advance;
+      }
+      return sum;
+    };
+    return measure(text) <= width ? 1 : lineCount(text, width, measure);
   };
 }
