@@ -50,8 +50,14 @@ export function measureRowEstimate(
   const around =
     px(cell.paddingTop) + px(cell.paddingBottom) + px(getComputedStyle(first).borderBottomWidth);
   if (!lineHeight) return () => fallback;
-  const lines = (rowTexts: readonly string[]) =>
-    Math.max(1, ...rowTexts.map((text, i) => (columns[i] ? count(columns[i], text) : 1)));
+  const lines = (rowTexts: readonly string[]) => {
+    let most = 1;
+    for (let i = 0; i < rowTexts.length; i++) {
+      const column = columns[i];
+      if (column) most = Math.max(most, count(column, rowTexts[i]));
+    }
+    return most;
+  };
   const oneLine = rows.filter((row) => lines(texts(indexOf(row))) === 1);
   const base = median(oneLine.map((row) => row.offsetHeight)) || fallback;
   const known = new Map<string, number>();

@@ -40,23 +40,36 @@ export function textLineCounter(): ((column: TextColumn, text: string) => number
   const context =
     typeof OffscreenCanvas === "undefined" ? null : new OffscreenCanvas(1, 1).getContext("2d");
   if (!context) return null;
-  const widths = new Map<string, Map<string, number>>();
-  return ({ font, width }, text) => {
-    let advances = widths.get(font);
-    if (!advances) widths.set(font, (advances = new Map<string, number>()));
-    const known = advances;
-    const measure = (part: string) => {
+  const fonts = new Map<string, (part: string) => number>();
+  const widthsIn = (font: string) => {
+    // Latin-1 by its code, what lies beyond by its characters.
+    const latin = new Float64Array(256).fill(-1);
+    const other = new Map<string, number>();
+    const advance = (character: string) => {
+      context.font = font;
+      return context.measureText(character).width;
+    };
+    return (part: string) => {
       let sum = 0;
-      for (const character of part) {
-        let advance = known.get(character);
-        if (advance === undefined) {
-          context.font = font;
-          known.set(character, (advance = context.measureText(character).width));
+      for (let i = 0; i < part.length; i++) {
+        const code = part.charCodeAt(i);
+        if (code < 256) {
+          if (latin[code] < 0) latin[code] = advance(part[i]);
+          sum += latin[code];
+          continue;
         }
-        sum += advance;
+        const character = String.fromCodePoint(part.codePointAt(i)!);
+        i += character.length - 1;
+        let width = other.get(character);
+        if (width === undefined) other.set(character, (width = advance(character)));
+        sum += width;
       }
       return sum;
     };
+  };
+  return ({ font, width }, text) => {
+    let measure = fonts.get(font);
+    if (!measure) fonts.set(font, (measure = widthsIn(font)));
     return measure(text) <= width ? 1 : lineCount(text, width, measure);
   };
 }
