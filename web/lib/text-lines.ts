@@ -4,26 +4,31 @@ export type TextColumn = { font: string; width: number };
 /**
  * How many lines `text` takes at `width` px, breaking as the tables do: at spaces, and within a
  * word only where the word alone is wider than the line (overflow-wrap: break-word). `measure`
- * gives a text's width on one line.
+ * gives a text's width on one line, the sum of its parts' widths.
  */
 export function lineCount(text: string, width: number, measure: (text: string) => number) {
+  const space = measure(" ");
   let lines = 1;
-  let line = "";
-  for (const word of text.split(/\s+/).filter(Boolean)) {
-    const joined = line ? `${line} ${word}` : word;
-    if (measure(joined) <= width) {
-      line = joined;
+  // How much of the current line is taken; null while it holds nothing.
+  let taken: number | null = null;
+  for (const word of text.split(/\s+/)) {
+    if (!word) continue;
+    const wide = measure(word);
+    if (taken !== null && taken + space + wide <= width) {
+      taken += space + wide;
       continue;
     }
-    if (line) lines++;
-    line = "";
+    if (taken !== null) lines++;
+    taken = wide;
+    if (wide <= width) continue;
+    taken = 0;
     for (const character of word) {
-      const longer = line + character;
-      if (line && measure(longer) > width) {
+      const next = measure(character);
+      if (taken > 0 && taken + next > width) {
         lines++;
-        line = character;
+        taken = next;
       } else {
-        line = longer;
+        taken += next;
       }
     }
   }
