@@ -120,7 +120,9 @@ export function RecordTable({
       const kept = keptTop.current;
       if (!kept || virtualizer.options.scrollMargin !== top) return;
       keptTop.current = null;
-      const item = virtualizer.getVirtualItems() && virtualizer.measurementsCache[kept.index];
+      // Asking for the items brings the places up to date with the new sizes.
+      virtualizer.getVirtualItems();
+      const item = virtualizer.measurementsCache[kept.index];
       if (item) window.scrollTo(0, item.start + Math.min(kept.into, item.size - 1));
       return;
     }
