@@ -7,24 +7,32 @@
 // in each of 60 frames from the top, over every round; "static table" the same over a plain
 // table of the same rows' markup in the same window (5,000 rows, for 40,000 records too); "end
 // key" End pressed on the keyboard, the page at its top, to the last row painted in view.
+// "Mixed rows, scrolling up": 5,000 suppliers with four rows that wrap onto many lines in the
+// middle, the window moved straight to below them (none rendered), then the wheel turned up
+// through the X server one notch at a time, 20 notches; the largest difference, at rest after
+// a notch, between how far the row across the middle of the view moved on screen and how far the
+// scroll position moved.
 // Goals: 5,000 records open <= 500 ms, add, edit and delete <= 80 ms; 40,000 records open
 // <= 800 ms, add, edit and delete <= 400 ms; picker <= 200 ms; both: scrolling frame <= 1.1 x
-// the static table's, end key <= 1,000 ms.
+// the static table's, end key <= 1,000 ms; mixed rows, scrolling up: largest jump <= 1 px.
 // Usage: [QUORVALE_BINARY=<executable>] QUORVALE_X_WINDOW=<x_window tool> \
 //   QUORVALE_IDENTIFIER=<identifier> QUORVALE_PRODUCT_NAME=<product name> \
-//   node bench/records/run.mjs [rounds]
+//   QUORVALE_TOOLS_PASSWORD_FILE=<build>/tools-password.json node bench/records/run.mjs [rounds]
 // The identifier and product name are the top CMakeLists.txt's; the executable defaults to
 // build/quorvale, and the tool is build/e2e/quorvale_x_window. Timings start and end in the page;
 // the fields are filled through WebDriver beforehand, outside the timings. Standard output holds
-// the six lines of figures; standard error each phase as it starts, the whole-list write's own
+// the seven lines of figures; standard error each phase as it starts, the whole-list write's own
 // time (the list encoded and stored) within each add, edit and delete, and the load average.
 import { watchLoadAverage } from "../load-average.mjs";
 import { median } from "../median.mjs";
 import { whenPainted } from "../painted-frame.mjs";
 import { realWindowHarness } from "../real-window.mjs";
 
+// Every setting checked before the first step, which is minutes from the last.
 const { By, ORIGIN, TOOLS_PASSWORD, WINDOW_TITLE, openApp, waitFor, xWindow } =
-  await realWindowHarness();
+  await realWindowHarness({ variables: ["QUORVALE_X_WINDOW"] });
+const { jumpTo, mixedSuppliers, openRecords, stepInView } =
+  await import("../../e2e/rows-in-view.mjs");
 
 const rounds = Number(process.argv[2] ?? 7);
 const loadAverage = watchLoadAverage();
@@ -352,6 +360,30 @@ async function scrollingBench(app, count) {
   );
 }
 
+// Wrapped rows in the middle, scrolled up into from below.
+const MIXED = 5000;
+const WRAPPED_AT = MIXED / 2 - 1;
+const NOTCHES = 20;
+
+async function mixedRowsBench(app) {
+  const name = `suppliers ${MIXED} mixed rows, scrolling up`;
+  phase(name);
+  await openRecords(app, "/suppliers", {
+    suppliers: JSON.stringify(mixedSuppliers(MIXED, WRAPPED_AT)),
+  });
+  await inPage(app, `document.activeElement?.blur();`);
+  const wrapped = [0, 1, 2, 3].map((i) => WRAPPED_AT + i);
+  if (await jumpTo(app, WRAPPED_AT + 7, wrapped)) throw new Error("the wrapped rows were rendered");
+  let largest = 0;
+  for (let notch = 0; notch < NOTCHES; notch++) {
+    const step = await stepInView(app, () => xWindow(app.display, "wheel", WINDOW_TITLE, "1"));
+    if (step.moved === null)
+      throw new Error(`the rows in view around ${step.row} all left the document`);
+    largest = Math.max(largest, Math.abs(step.moved - step.scrolled));
+  }
+  console.log(`${name}: largest jump ${Math.round(largest)} px`);
+}
+
 async function quotesBench(app, count) {
   const name = `quotes ${count}`;
   const suppliers = supplierRecords(50);
@@ -411,11 +443,12 @@ await app.driver.manage().setTimeouts({ script: 10 * 60 * 1000 });
 try {
   await suppliersBench(app, 5000);
   await scrollingBench(app, 5000);
+  await mixedRowsBench(app);
   await quotesBench(app, 5000);
   await suppliersBench(app, 40000);
   await scrollingBench(app, 40000);
   await quotesBench(app, 40000);
-  // Beside the four lines, on standard error, so standard output holds just those.
+  // Beside the figures, on standard error, so standard output holds just those.
   console.error(loadAverage());
 } finally {
   await app.stop();

@@ -11,7 +11,9 @@
 //   x_window drop <title> <uri>       drags <uri> (text/uri-list) from another client onto its
 //                                     middle by the XDND protocol; prints "accepted" and drops
 //                                     it, or prints "refused" and leaves
-//   x_window wheel <title> [ctrl]     turns the wheel up over its middle, with Ctrl held if asked
+//   x_window wheel <title> [ctrl] [notches]
+//                                     turns the wheel up over its middle by <notches> (3, a
+//                                     typical turn, by default), with Ctrl held if asked
 //   x_window click <title> <x> <y> [button]
 //                                     presses and releases a button (1 left, the default; 2
 //                                     middle; 3 right) at <x> <y> of its client area, as a mouse
@@ -170,15 +172,35 @@ void click(Display* display, Window window, int x, int y, unsigned int button) {
   pause_briefly(display);
 }
 
-void wheel(Display* display, Window window, bool with_ctrl) {
+struct WheelTurn {
+  bool with_ctrl = false;
+  int notches = 3;
+};
+
+// Reads the optional "ctrl" and notch count after the title; false on anything else.
+bool read_wheel_turn(int argc, char** argv, WheelTurn& turn) {
+  for (int i = 3; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "ctrl") {
+      turn.with_ctrl = true;
+    } else if (const int notches = std::atoi(arg.c_str()); notches > 0 && notches <= 100) {
+      turn.notches = notches;
+    } else {
+      return false;
+    }
+  }
+  return argc <= 5;
+}
+
+void wheel(Display* display, Window window, const WheelTurn& turn) {
   point_at_middle(display, window);
-  if (with_ctrl) set_key(display, XK_Control_L, true);
-  for (int i = 0; i < 3; ++i) {
+  if (turn.with_ctrl) set_key(display, XK_Control_L, true);
+  for (int i = 0; i < turn.notches; ++i) {
     XTestFakeButtonEvent(display, 4, True, 0);
     XTestFakeButtonEvent(display, 4, False, 0);
     pause_briefly(display);
   }
-  if (with_ctrl) set_key(display, XK_Control_L, false);
+  if (turn.with_ctrl) set_key(display, XK_Control_L, false);
 }
 
 Atom atom(Display* display, const char* name) { return XInternAtom(display, name, False); }
@@ -262,15 +284,16 @@ int drop(Display* display, Window target, const std::string& uri) {
 
 int main(int argc, char** argv) {
   const std::string verb = argc >= 3 ? argv[1] : "";
+  WheelTurn turn;
   const bool known =
       (argc == 3 && (verb == "size" || verb == "props" || verb == "close" || verb == "count")) ||
       (argc >= 4 && verb == "keys") || (argc == 4 && verb == "drop") ||
       ((argc == 5 || argc == 6) && verb == "click") ||
-      (verb == "wheel" && (argc == 3 || (argc == 4 && std::string(argv[3]) == "ctrl")));
+      (verb == "wheel" && read_wheel_turn(argc, argv, turn));
   if (!known) {
     std::fprintf(stderr,
                  "usage: x_window size|props|close|count <title> | keys <title> <combo>... | "
-                 "wheel <title> [ctrl] | drop <title> <uri> | click <title> <x> <y> [button]\n");
+                 "wheel <title> [ctrl] [notches] | drop <title> <uri> | click <title> <x> <y> [button]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -298,7 +321,7 @@ int main(int argc, char** argv) {
     }
   } else if (verb == "wheel") {
     focus(display, window);
-    wheel(display, window, argc == 4);
+    wheel(display, window, turn);
   } else if (verb == "click") {
     focus(display, window);
     click(display, window, std::atoi(argv[3]), std::atoi(argv[4]),

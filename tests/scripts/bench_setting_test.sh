@@ -20,7 +20,7 @@ done <<'CASES'
 startup QUORVALE_IDENTIFIER
 startup no application given
 navigation QUORVALE_PRODUCT_NAME
-records QUORVALE_IDENTIFIER
+records QUORVALE_X_WINDOW
 xml QUORVALE_TOOLS_PASSWORD_FILE
 CASES
 [ "$failures" -eq 0 ]

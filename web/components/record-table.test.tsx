@@ -44,11 +44,15 @@ function renderTable(rowHeight = 30) {
 const rowAt = (index: number) =>
   document.querySelector<HTMLTableRowElement>(`tbody tr[data-index="${index}"]`)!;
 
+// The window rests once no scroll has come for a while: the tests move the clock on.
 beforeEach(() => {
+  vi.useFakeTimers();
   window.ResizeObserver = TestResizeObserver;
 });
 afterEach(() => {
+  vi.useRealTimers();
   vi.restoreAllMocks();
+  vi.unstubAllGlobals();
   // @ts-expect-error jsdom has none of its own
   delete window.ResizeObserver;
 });
@@ -77,27 +81,127 @@ describe("RecordTable", () => {
     expect(bodyHeight(table)).toBe(COUNT * 50 + 40);
   });
 
-  it("moves the scroll position for a row above the view only once the window rests", async () => {
+  // The page's place of a record row: the heights of the rows and gaps before it.
+  const placeOf = (table: HTMLElement, index: number) => {
+    let top = 0;
+    for (const row of table.querySelectorAll<HTMLTableRowElement>("tbody tr")) {
+      if (row.dataset.index === String(index)) return top;
+      top += row.hasAttribute("aria-rowindex")
+        ? row.offsetHeight
+        : Number.parseFloat(row.cells[0].style.height);
+    }
+    throw new Error(`row ${index} is not in the document`);
+  };
+
+  it.each([
+    ["while the window scrolls", false],
+    ["at rest", true],
+  ])("takes a row above the view's growth from the rows not rendered above it, %s", (_, rest) => {
     let above = 30;
     const layout = layOutRecordRows((row) => (indexOf(row) === 99 ? above : 30));
-    renderTable();
+    const table = renderTable();
     const scrollTo = vi.spyOn(window, "scrollTo").mockImplementation(() => {});
     layout.scrollTo(100 * 30);
-    above = 60;
-    TestResizeObserver.current!.resized(rowAt(99));
-    // The row grew above the view while the window scrolled: no write that would end the scroll.
-    expect(scrollTo).not.toHaveBeenCalled();
-
-    await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    if (rest) act(() => vi.advanceTimersByTime(200));
+    const inView = placeOf(table, 110);
     above = 90;
     TestResizeObserver.current!.resized(rowAt(99));
-    expect(scrollTo).toHaveBeenLastCalledWith(expect.objectContaining({ top: 100 * 30 + 30 }));
+    expect(placeOf(table, 110)).toBe(inView);
+    expect(placeOf(table, 99)).toBe(99 * 30 - 60);
+    expect(bodyHeight(table)).toBe(COUNT * 30);
+    expect(scrollTo).not.toHaveBeenCalled();
+  });
+
+  it("writes the scroll position for a row above the view only at rest, where nothing above can take it", () => {
+    let above = 30;
+    const layout = layOutRecordRows((row) => (indexOf(row) === 1 ? above : 30));
+    renderTable();
+    const scrollTo = vi.spyOn(window, "scrollTo").mockImplementation(() => {});
+    // Rows 0 and 1 are in the document, above the view: no row left to take a difference.
+    layout.scrollTo(2 * 30);
+    above = 60;
+    TestResizeObserver.current!.resized(rowAt(1));
+    expect(scrollTo).not.toHaveBeenCalled();
+
+    act(() => vi.advanceTimersByTime(200));
+    above = 90;
+    TestResizeObserver.current!.resized(rowAt(1));
+    expect(scrollTo).toHaveBeenLastCalledWith(expect.objectContaining({ top: 2 * 30 + 30 }));
+  });
+
+  it("puts the record at the top of the view back at the top when the width changes", () => {
+    const layout = layOutRecordRows(30);
+    renderTable();
+    const scrollTo = vi.spyOn(window, "scrollTo").mockImplementation(() => {});
+    layout.scrollTo(150 * 30 + 10);
+    act(() => vi.advanceTimersByTime(200));
+    layout.resize(640, 50);
+    expect(scrollTo).toHaveBeenLastCalledWith(0, 150 * 50 + 10);
+  });
+
+  it("tells a row's height from its texts before it renders, where a canvas measures text", () => {
+    // Every character 8 px wide; the cell takes lines of 100 px, each 20 px, beside 33 px.
+    class TestCanvas {
+      getContext() {
+        return { font: "", measureText: (text: string) => ({ width: text.length * 8 }) };
+      }
+    }
+    vi.stubGlobal("OffscreenCanvas", TestCanvas);
+    vi.spyOn(HTMLTableCellElement.prototype, "clientWidth", "get").mockReturnValue(132);
+    const texts = (index: number) => [index === 150 ? "word ".repeat(10) : keys[index]];
+    const layout = layOutRecordRows((row) => (indexOf(row) === 150 ? 5 * 20 + 33 : 53));
+    render(
+      <RecordTable
+        columns={[{ label: "Name" }]}
+        rowKeys={keys}
+        rowHeight={30}
+        rowTexts={texts}
+        renderRow={({ index, measure }) => (
+          <RecordRow index={index} measure={measure} style={{ borderBottom: "1px solid" }}>
+            <td style={{ padding: "16px", lineHeight: "20px" }}>{texts(index)[0]}</td>
+          </RecordRow>
+        )}
+      />,
+    );
+    const table = screen.getByRole("table");
+    // Ten words of four letters, two to a line of 100 px: five lines.
+    expect(bodyHeight(table)).toBe(COUNT * 53 + 4 * 20);
+    layout.scrollTo(150 * 53);
+    expect(renderedRowIndexes(table)).toContain(150 + 2);
+    expect(bodyHeight(table)).toBe(COUNT * 53 + 4 * 20);
+  });
+
+  it("keeps the focused row in the document until focus leaves the table", () => {
+    const layout = layOutRecordRows(30);
+    render(
+      <>
+        <button>Outside</button>
+        <RecordTable
+          columns={[{ label: "Name" }]}
+          rowKeys={keys}
+          rowHeight={30}
+          renderRow={({ index, measure }) => (
+            <RecordRow index={index} measure={measure}>
+              <td>
+                <button>{keys[index]}</button>
+              </td>
+            </RecordRow>
+          )}
+        />
+      </>,
+    );
+    const table = screen.getByRole("table");
+    act(() => screen.getByRole("button", { name: "row-5" }).focus());
+    layout.scrollTo(200 * 30);
+    expect(renderedRowIndexes(table)).toContain(5 + 2);
+    act(() => screen.getByRole("button", { name: "Outside" }).focus());
+    expect(renderedRowIndexes(table)).not.toContain(5 + 2);
   });
 
   it.each([
     ["stays at the end of a page that grew", 9000, [[0, 9090]]],
     ["leaves a scroll that stopped short of the end", 8000, []],
-  ])("%s once the window rests", async (_, stop, writes) => {
+  ])("%s once the window rests", (_, stop, writes) => {
     const layout = layOutRecordRows(30);
     renderTable();
     let pageHeight = 9000 + window.innerHeight;
@@ -107,7 +211,7 @@ describe("RecordTable", () => {
     layout.scrollTo(stop);
     // Rows of another height than the estimate came into view on the way.
     pageHeight += 90;
-    await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    act(() => vi.advanceTimersByTime(200));
     expect(scrollTo.mock.calls).toEqual(writes);
   });
 });

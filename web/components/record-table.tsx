@@ -3,7 +3,9 @@ import { defaultRangeExtractor, type Range } from "@tanstack/virtual-core";
 
 import { Table, TableBody, TableHead, TableHeader, TableRow } from "@/components/ui/table";
 import { useCommitEffect } from "@/lib/use-commit-effect";
-import { useWindowVirtualizer } from "@/lib/use-window-virtualizer";
+import { measureAfresh, useWindowVirtualizer } from "@/lib/use-window-virtualizer";
+
+import { measureRowEstimate, type RowEstimate, type RowTexts } from "./row-estimate";
 
 export type RecordColumn = { label: string; className?: string };
 
@@ -19,6 +21,8 @@ export type RecordTableProps = {
   rowKeys: readonly string[];
   /** A row's usual height in pixels, until rendered rows are measured at the table's width. */
   rowHeight: number;
+  /** A record's texts in the first columns, from which a row's height is told before it renders. */
+  rowTexts?: RowTexts;
   renderRow: (place: RecordRowPlace) => React.ReactNode;
   bodyRef?: React.RefObject<HTMLTableSectionElement | null>;
 };
@@ -37,13 +41,6 @@ function keptIndexes(range: Range, focused: number | null): number[] {
   if (focused !== null) extra.push(focused - 1, focused, focused + 1);
   for (const index of extra) if (index >= 0 && index < range.count) kept.add(index);
   return [...kept].sort((a, b) => a - b);
-}
-
-// The height of the rows most of the rendered ones share: the estimate for every row not yet
-// rendered, so that rows of one shape never change the page's height as they scroll in.
-function typicalHeight(rows: readonly HTMLElement[]): number {
-  const heights = rows.map((row) => row.offsetHeight).sort((a, b) => a - b);
-  return heights[Math.floor(heights.length / 2)] ?? 0;
 }
 
 /** The row of a record table: its place for assistive technology and for measuring. */
@@ -71,18 +68,28 @@ function Gap({ height, columns }: { height: number; columns: number }) {
  * and near the viewport are in the document. The header fixes the column widths, so rows that
  * scroll in never move them.
  */
-export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }: RecordTableProps) {
+export function RecordTable({
+  columns,
+  rowKeys,
+  rowHeight,
+  rowTexts,
+  renderRow,
+  bodyRef,
+}: RecordTableProps) {
   const body = React.useRef<HTMLTableSectionElement | null>(null);
   const [listTop, setListTop] = React.useState(0);
   const [focused, setFocused] = React.useState<number | null>(null);
   const count = rowKeys.length;
 
   // The estimate and the table width it was measured at; rows rewrap when the width changes.
-  const estimate = React.useRef({ width: -1, height: rowHeight });
+  const estimate = React.useRef<{ width: number; height: RowEstimate }>({
+    width: -1,
+    height: () => rowHeight,
+  });
 
   const virtualizer = useWindowVirtualizer({
     count,
-    estimateSize: () => estimate.current.height,
+    estimateSize: (index) => estimate.current.height(rowKeys[index], index, rowTexts),
     getItemKey: React.useCallback((index: number) => rowKeys[index], [rowKeys]),
     rangeExtractor: React.useCallback((range: Range) => keptIndexes(range, focused), [focused]),
     overscan: OVERSCAN,
@@ -92,6 +99,10 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
         ? undefined
         : { width: window.innerWidth, height: window.innerHeight },
   });
+
+  // The record at the top of the view when the width changed, and how far into it the view's top
+  // was: once the rows are laid out at the new width it is put back at the top.
+  const keptTop = React.useRef<{ index: number; into: number } | null>(null);
 
   // Where the rows start in the page moves with what stands above them (a narrower window
   // stacks the form above the quotes, for one): measured after each render and on a resize.
@@ -103,16 +114,29 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
     if (!node) return;
     const top = Math.round(node.getBoundingClientRect().top + window.scrollY);
     setListTop((current) => (current === top ? current : top));
+    if (virtualizer.isScrolling) return;
     const width = node.clientWidth;
-    if (width === estimate.current.width || virtualizer.isScrolling) return;
+    if (width === estimate.current.width) {
+      const kept = keptTop.current;
+      if (!kept || virtualizer.options.scrollMargin !== top) return;
+      keptTop.current = null;
+      // Asking for the items brings the places up to date with the new sizes.
+      virtualizer.getVirtualItems();
+      const item = virtualizer.measurementsCache[kept.index];
+      if (item) window.scrollTo(0, item.start + Math.min(kept.into, item.size - 1));
+      return;
+    }
     const rendered = [...virtualizer.elementsCache.values()].filter((row) => row.isConnected);
-    const height = typicalHeight(rendered as HTMLElement[]);
-    // No rows, or none laid out (a hidden table), say nothing of their height.
+    const height = measureRowEstimate(rendered as HTMLTableRowElement[], rowTexts);
     if (!height) return;
+    const offset = virtualizer.scrollOffset ?? 0;
+    const atTop =
+      estimate.current.width < 0 ? undefined : virtualizer.getVirtualItemForOffset(offset);
+    keptTop.current =
+      atTop && offset > listTop ? { index: atTop.index, into: offset - atTop.start } : null;
     estimate.current = { width, height };
-    virtualizer.measure();
-    for (const row of rendered) virtualizer.measureElement(row);
-  }, [virtualizer]);
+    measureAfresh(virtualizer, rendered);
+  }, [virtualizer, listTop, rowTexts]);
   useCommitEffect(measureLayout);
   React.useEffect(() => {
     window.addEventListener("resize", measureLayout);
@@ -130,6 +154,10 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
   const onFocus = (event: React.FocusEvent<HTMLTableSectionElement>) => {
     const row = (event.target as Element).closest("tr[data-index]");
     if (row) setFocused(Number(row.getAttribute("data-index")));
+  };
+  // Focus gone elsewhere: the row it left need not stay in the document.
+  const onBlur = (event: React.FocusEvent<HTMLTableSectionElement>) => {
+    if (!event.currentTarget.contains(event.relatedTarget)) setFocused(null);
   };
 
   const items = virtualizer.getVirtualItems();
@@ -161,7 +189,7 @@ export function RecordTable({ columns, rowKeys, rowHeight, renderRow, bodyRef }:
           ))}
         </TableRow>
       </TableHeader>
-      <TableBody ref={setBody} onFocus={onFocus}>
+      <TableBody ref={setBody} onFocus={onFocus} onBlur={onBlur}>
         {rows}
       </TableBody>
     </Table>

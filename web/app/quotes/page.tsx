@@ -13,6 +13,7 @@ import {
   SelectTrigger,
   SelectValue,
 } from "@/components/ui/select";
+import { formatMoney } from "@/lib/money";
 import { Link } from "@/lib/router";
 import { occurrenceKeys } from "@/lib/occurrence-keys";
 import { toast } from "@/lib/toast";
@@ -50,6 +51,13 @@ export default function QuotesPage() {
   const { records: suppliers } = useStoredList<SupplierRecord>(SUPPLIERS_KEY, isSupplierRecord);
   const [form, setForm] = React.useState<QuoteForm>(emptyQuoteForm);
   const quoteKeys = React.useMemo(() => occurrenceKeys(quotes), [quotes]);
+  const rowTexts = React.useCallback(
+    (index: number) => {
+      const { supplierName, productName, price, date } = quotes[index];
+      return [supplierName, productName, formatMoney(price), date];
+    },
+    [quotes],
+  );
   const supplierKeys = React.useMemo(() => occurrenceKeys(suppliers), [suppliers]);
 
   const setField = (name: keyof QuoteForm, value: string) =>
@@ -133,6 +141,7 @@ export default function QuotesPage() {
             columns={columns}
             rowKeys={quoteKeys}
             rowHeight={ROW_HEIGHT}
+            rowTexts={rowTexts}
             renderRow={({ index, measure }) => (
               <QuoteRow quote={quotes[index]} index={index} measure={measure} />
             )}

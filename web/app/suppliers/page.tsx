@@ -45,6 +45,13 @@ export default function SuppliersPage() {
   const [editTarget, setEditTarget] = React.useState<SupplierRecord | null>(null);
   const [form, setForm] = React.useState<SupplierForm>(emptySupplierForm);
   const rowKeys = React.useMemo(() => occurrenceKeys(suppliers), [suppliers]);
+  const rowTexts = React.useCallback(
+    (index: number) => {
+      const { name, contact, email, phone } = suppliers[index];
+      return [name, contact, email, phone];
+    },
+    [suppliers],
+  );
   // After a delete, focus moves to the Delete of the row now at this place (-1: "Add Supplier").
   const tableBody = React.useRef<HTMLTableSectionElement>(null);
   const addButton = React.useRef<HTMLButtonElement>(null);
@@ -149,6 +156,7 @@ export default function SuppliersPage() {
             columns={columns}
             rowKeys={rowKeys}
             rowHeight={ROW_HEIGHT}
+            rowTexts={rowTexts}
             bodyRef={tableBody}
             renderRow={({ index, measure }) => (
               <SupplierRow
