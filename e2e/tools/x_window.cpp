@@ -291,9 +291,10 @@ int main(int argc, char** argv) {
       ((argc == 5 || argc == 6) && verb == "click") ||
       (verb == "wheel" && read_wheel_turn(argc, argv, turn));
   if (!known) {
-    std::fprintf(stderr,
-                 "usage: x_window size|props|close|count <title> | keys <title> <combo>... | "
-                 "wheel <title> [ctrl] [notches] | drop <title> <uri> | click <title> <x> <y> [button]\n");
+    std::fprintf(
+        stderr,
+        "usage: x_window size|props|close|count <title> | keys <title> <combo>... | "
+        "wheel <title> [ctrl] [notches] | drop <title> <uri> | click <title> <x> <y> [button]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
