@@ -38,15 +38,9 @@ const rounds = Number(process.argv[2] ?? 7);
 const loadAverage = watchLoadAverage();
 const phase = (text) => console.error(`${text} ...`);
 
-// A quarter of them with an e-mail address, so that 40,000 stay under the storage's quota.
-const supplierRecords = (count) =>
-  Array.from({ length: count }, (_, i) => ({
-    id: 1700000000000 + i,
-    name: `Supplier ${i}`,
-    contact: `Contact ${i}`,
-    email: i % 4 ? "" : `orders${i}@supplier${i}.example`,
-    phone: `021 555 ${String(i).padStart(4, "0")}`,
-  }));
+// A quarter of them with an e-mail address, so that 40,000 stay under the storage's quota; no
+// wrapped rows.
+const supplierRecords = (count) => mixedSuppliers(count, count);
 
 const quoteRecords = (count, suppliers) =>
   Array.from({ length: count }, (_, i) => ({
