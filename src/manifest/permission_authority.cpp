@@ -1,6 +1,6 @@
 #include "manifest/permission_authority.h"
 
-#include "manifest/app_commands.h"
+#include "manifest/host_channel.h"
 
 namespace quorvale {
 namespace {

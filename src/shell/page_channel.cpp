@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "manifest/app_commands.h"
+#include "manifest/host_channel.h"
 #include "shell/app_address.h"
 #include "shell/c_boundary.h"
 
@@ -92,21 +92,23 @@ gboolean on_call(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessa
 
 void install_page_channel(WebKitUserContentManager* manager, ChannelState& state) {
   const std::string label = js_string(state.window_label);
-  add_script(manager,
-             "Object.defineProperty(window, '__QUORVALE_INTERNALS__', "
-             "{ value: Object.create(null), enumerable: false, configurable: false });");
-  add_script(manager,
-             "window.__QUORVALE_INTERNALS__.metadata = Object.freeze({"
-             " currentWindow: Object.freeze({ label: " +
-                 label +
-                 " }),"
-                 " currentWebview: Object.freeze({ windowLabel: " +
-                 label + ", label: " + label + " }) });");
-  add_script(manager,
-             "window.__QUORVALE_INTERNALS__.invoke = (cmd, args = {}) => "
-             "window.webkit.messageHandlers." +
-                 std::string(kChannelName) +
-                 ".postMessage({ cmd, args, key: " + js_string(state.invoke_key) + " });");
+  const std::string internals = "window." + std::string(configured::kInternalsGlobal);
+  add_script(manager, "Object.defineProperty(window, '" +
+                          std::string(configured::kInternalsGlobal) +
+                          "', { value: Object.create(null), enumerable: false, "
+                          "configurable: false });");
+  add_script(manager, internals +
+                          ".metadata = Object.freeze({"
+                          " currentWindow: Object.freeze({ label: " +
+                          label +
+                          " }),"
+                          " currentWebview: Object.freeze({ windowLabel: " +
+                          label + ", label: " + label + " }) });");
+  add_script(manager, internals +
+                          ".invoke = (cmd, args = {}) => "
+                          "window.webkit.messageHandlers." +
+                          std::string(kChannelName) +
+                          ".postMessage({ cmd, args, key: " + js_string(state.invoke_key) + " });");
 
   const std::string name(kChannelName);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, name.c_str(),

@@ -6,7 +6,7 @@
  * waits for `confirmRoomToWrite` first.
  */
 
-import hostCommands from "./host-commands.json";
+import hostChannel from "./host-channel.json";
 
 type HostInternals = { invoke?: (command: string) => Promise<unknown> };
 
@@ -17,9 +17,9 @@ type HostInternals = { invoke?: (command: string) => Promise<unknown> };
  * application's window (a browser, the unit tests) there is no host and every write goes ahead.
  */
 export async function confirmRoomToWrite(): Promise<void> {
-  const host = Reflect.get(window, "__QUORVALE_INTERNALS__") as HostInternals | undefined;
+  const host = Reflect.get(window, hostChannel.internals) as HostInternals | undefined;
   if (typeof host?.invoke !== "function") return;
-  if ((await host.invoke(hostCommands.storageHasRoom)) !== true) {
+  if ((await host.invoke(hostChannel.storageHasRoom)) !== true) {
     throw new DOMException("The disk that holds local storage is full", "QuotaExceededError");
   }
 }

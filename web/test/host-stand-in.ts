@@ -4,22 +4,22 @@
 //   const host = standInHost({ room: false });
 //   ...
 //   host.restore();
-import hostCommands from "@/lib/host-commands.json";
+import hostChannel from "@/lib/host-channel.json";
 
 export function standInHost({ room }: { room: boolean }) {
   const asked: string[] = [];
   const invoke = (command: string) => {
     asked.push(command);
-    return command === hostCommands.storageHasRoom
+    return command === hostChannel.storageHasRoom
       ? Promise.resolve(room)
       : Promise.reject(new Error(`${command} is not available`));
   };
-  Reflect.defineProperty(window, "__QUORVALE_INTERNALS__", {
+  Reflect.defineProperty(window, hostChannel.internals, {
     value: { invoke },
     configurable: true,
   });
   return {
     asked,
-    restore: () => void Reflect.deleteProperty(window, "__QUORVALE_INTERNALS__"),
+    restore: () => void Reflect.deleteProperty(window, hostChannel.internals),
   };
 }
