@@ -14,7 +14,8 @@ export type StoredListState<T> = {
 /**
  * A stored list read once per visit (in an effect, so even while the page is locked; a second
  * read would back damaged text up twice). `update` writes the whole list before the page's state
- * changes, once the host has said there is room; it never changes identity, so rows that hold it re-render only when their record does.
+ * changes, once the host has said there is room; it never changes identity, so rows that hold it
+ * re-render only when their record does.
  */
 export function useStoredList<T>(key: string, isRecord: RecordGuard<T>): StoredListState<T> {
   const [list, setList] = React.useState<StoredList<T> | null>(null);

@@ -62,6 +62,10 @@ export function sizesAbsorbing(
   return left === 0 ? sizes : null;
 }
 
+// Virtualizers whose rows are all being measured again, at a new width: the table puts the record
+// at the top of the view back itself, so no size is moved meanwhile.
+const measuringAfresh = new WeakSet<WindowVirtualizer>();
+
 // A row above the view that takes another height than the core had for it (its estimate, or a
 // size taken at another time) would move every row in view. Nothing may write the scroll position
 // to make up for it while the window scrolls (a write ends the engine's own smooth scroll of End
@@ -92,10 +96,6 @@ function keepRowsInView(instance: WindowVirtualizer, absorbed: () => void) {
     return false;
   };
 }
-
-// Virtualizers whose rows are all being measured again, at a new width: the table puts the record
-// at the top of the view back itself, so no size is moved meanwhile.
-const measuringAfresh = new WeakSet<WindowVirtualizer>();
 
 /** Drops every size taken (estimates included) and measures `rows` again. */
 export function measureAfresh(instance: WindowVirtualizer, rows: readonly Element[]) {

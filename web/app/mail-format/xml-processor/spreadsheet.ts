@@ -1,3 +1,5 @@
+import { neverDue } from "./time-slices";
+
 export type Sheet = {
   rows: HTMLCollectionOf<Element>;
   cells: HTMLCollectionOf<Element>;
@@ -85,20 +87,18 @@ function readPlainRow(
   return i;
 }
 
-const never = () => false;
-
 const batch = 64;
 
 // Reads every row, calling `visit` with the e-mails of each row that yields one: all at once
 // for a row whose cells are its own children, a few of a cell's at a time otherwise (the list
-// is reused afterwards). A subtree is one unbroken run in document order, so one pass over the document's cell list
-// finds every row's cells; a cell list per row costs several times the parse, and so does
-// holding every cell's wrapper alive. The cell list is read up to the first missing index,
+// is reused afterwards). A subtree is one unbroken run in document order, so one pass over the
+// document's cell list finds every row's cells; a cell list per row costs several times the
+// parse, and so does holding every cell's wrapper alive. The cell list is read up to the first missing index,
 // never counted: counting is one more walk of the whole document.
 // Rows in rows and cells in cells make a small file into millions of e-mails, so the reading
 // pauses wherever `due` says, between rows, between the cells of a row and within a cell's
 // e-mails, and yields the number of rows read in full.
-export function* readRows(sheet: Sheet, visit: RowVisitor, due = never): Generator<number> {
+export function* readRows(sheet: Sheet, visit: RowVisitor, due = neverDue): Generator<number> {
   const { rows, cells } = sheet;
   const cellAt = (index: number) => cells[index] as Element | undefined;
   const emails: string[] = [];

@@ -4,6 +4,9 @@ export const sliceMs = 40;
 
 export type Slices = { due: () => boolean; handBack: () => Promise<void> };
 
+// For work run without slices: it never pauses.
+export const neverDue = () => false;
+
 // The first slice ends `ms` after this call, each later one `ms` after it began.
 export function timeSlices(ms = sliceMs): Slices {
   let deadline = performance.now() + ms;

@@ -1,5 +1,5 @@
 import { crc32 } from "./crc32";
-import { runInSlices, timeSlices, type Slices } from "./time-slices";
+import { neverDue, runInSlices, timeSlices, type Slices } from "./time-slices";
 
 export const zipName = "all_processed_data.zip";
 
@@ -47,8 +47,6 @@ const MAX_BYTES = 0xffffffff;
 // Pieces small enough to encode or check in well under a slice.
 const PIECE = 1 << 18;
 
-const never = () => false;
-
 /** A file of the archive: its name and its bytes, in pieces. */
 export type ZipFile = readonly [name: string, data: readonly Uint8Array[]];
 
@@ -61,7 +59,7 @@ const sizeOf = (data: ZipFile[1]) => data.reduce((total, piece) => total + piece
 export function* storedZip(
   files: readonly ZipFile[],
   at: Date,
-  due = never,
+  due = neverDue,
 ): Generator<void, Uint8Array<ArrayBuffer>> {
   if (files.length > MAX_ENTRIES) {
     throw new RangeError(
