@@ -76,18 +76,20 @@ gboolean reload_during_pause(Recovery& recovery) {
   return TRUE;
 }
 
-gboolean on_button_press(GtkWidget*, GdkEventButton*, gpointer data) {
+gboolean reload_at_c_boundary(gpointer data) {
   return at_c_boundary(
       "the route could not be loaded", nullptr,
       [&] { return reload_during_pause(*static_cast<Recovery*>(data)); }, [] { return FALSE; });
 }
 
+gboolean on_button_press(GtkWidget*, GdkEventButton*, gpointer data) {
+  return reload_at_c_boundary(data);
+}
+
 gboolean on_key_press(GtkWidget*, GdkEventKey* event, gpointer data) {
-  if (event->keyval != GDK_KEY_Return && event->keyval != GDK_KEY_KP_Enter &&
-      event->keyval != GDK_KEY_space) {
-    return FALSE;
-  }
-  return on_button_press(nullptr, nullptr, data);
+  const bool presses_reload = event->keyval == GDK_KEY_Return ||
+                              event->keyval == GDK_KEY_KP_Enter || event->keyval == GDK_KEY_space;
+  return presses_reload ? reload_at_c_boundary(data) : FALSE;
 }
 
 void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
