@@ -129,9 +129,7 @@ quorvale_node_bootstrap() {
   echo "setup: installing Debian's nodejs and npm, only to install the project's own$why; on a" \
     "fresh Debian 12 some 355 packages and 147 MB, which stay installed"
   before="$(quorvale_installed_nodejs)" || before=""
-  if ! { quorvale_as_root apt-get update &&
-    quorvale_as_root env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y --no-install-recommends nodejs npm; }; then
+  if ! quorvale_apt_install nodejs npm; then
     if [ -n "$before" ]; then
       local stands="remove the nodejs package installed before, version $before, if it is not"
       mend+=("$stands Debian's own and stands in apt's way (apt-get remove nodejs)")
@@ -197,4 +195,11 @@ quorvale_use_node() {
 
 quorvale_as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs Debian's packages, the index brought up to date first.
+quorvale_apt_install() { # <package...>
+  quorvale_as_root apt-get update &&
+    quorvale_as_root env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y --no-install-recommends "$@"
 }

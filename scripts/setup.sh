@@ -14,9 +14,7 @@ for pkg in "${wanted[@]}"; do
 done
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "setup: installing the Debian packages ${missing[*]}"
-  if ! { quorvale_as_root apt-get update &&
-    quorvale_as_root env DEBIAN_FRONTEND=noninteractive \
-      apt-get install -y --no-install-recommends "${missing[@]}"; }; then
+  if ! quorvale_apt_install "${missing[@]}"; then
     echo "setup: apt-get could not install the Debian packages (its message is above): mend what" \
       "it names, and run scripts/setup.sh again" >&2
     exit 1
