@@ -22,12 +22,17 @@ export const mixedSuppliers = (count, wrappedAt) =>
     ...(i >= wrappedAt && i < wrappedAt + WRAPPED.length ? WRAPPED[i - wrappedAt] : {}),
   }));
 
-/** Stores `records` under `key`, opens `route` and unlocks it. */
-export async function openRecords(app, route, stored) {
+/** Leaves in local storage only `stored`, each value under its key. */
+export async function storeRecords(app, stored) {
   await app.inPage((entries) => {
     localStorage.clear();
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
   }, stored);
+}
+
+/** Stores `stored` as `storeRecords` does, opens `route` and unlocks it. */
+export async function openRecords(app, route, stored) {
+  await storeRecords(app, stored);
   await app.driver.get(`${ORIGIN}${route}`);
   await app.waitForLoad(`${ORIGIN}${route}`);
   await app.waitForRouter();

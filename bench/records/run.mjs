@@ -31,7 +31,7 @@ import { realWindowHarness } from "../real-window.mjs";
 // Every setting checked before the first step, which is minutes from the last.
 const { By, ORIGIN, TOOLS_PASSWORD, WINDOW_TITLE, openApp, waitFor, xWindow } =
   await realWindowHarness({ variables: ["QUORVALE_X_WINDOW"] });
-const { jumpTo, mixedSuppliers, openRecords, stepInView } =
+const { jumpTo, mixedSuppliers, openRecords, stepInView, storeRecords } =
   await import("../../e2e/rows-in-view.mjs");
 
 const rounds = Number(process.argv[2] ?? 7);
@@ -117,13 +117,6 @@ const rowAt = (index) =>
 const clickButton = (name) =>
   `[...document.querySelectorAll('button')].find((b) => b.textContent.trim() === ${JSON.stringify(name)}).click();`;
 
-async function seed(app, values) {
-  await app.inPage((entries) => {
-    localStorage.clear();
-    for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
-  }, values);
-}
-
 async function openTimed(app, route, count) {
   await app.driver.get(`${ORIGIN}${route}`);
   await app.waitForLoad(`${ORIGIN}${route}`);
@@ -165,7 +158,7 @@ const writes = (samples) => ms(median(samples.map((sample) => sample.write)));
 async function suppliersBench(app, count) {
   const name = `suppliers ${count}`;
   phase(`${name}: storing the records`);
-  await seed(app, { suppliers: JSON.stringify(supplierRecords(count)) });
+  await storeRecords(app, { suppliers: JSON.stringify(supplierRecords(count)) });
   phase(`${name}: open`);
   const open = [];
   for (let round = 0; round < rounds; round++) open.push(await openTimed(app, "/suppliers", count));
@@ -382,7 +375,7 @@ async function quotesBench(app, count) {
   const name = `quotes ${count}`;
   const suppliers = supplierRecords(50);
   phase(`${name}: storing the records`);
-  await seed(app, {
+  await storeRecords(app, {
     suppliers: JSON.stringify(suppliers),
     quotes: JSON.stringify(quoteRecords(count, suppliers)),
   });
